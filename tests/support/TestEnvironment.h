@@ -4,13 +4,16 @@
 #include <memory>
 
 #include "RecordingDialogService.h"
+#include "RecordingProcessLauncher.h"
+#include "browser/BrowserContext.h"
 #include "state/SettingsStore.h"
 
-// A private application directory and settings file for one test case.
+// A private application directory, settings file and recording services for one test case.
 struct TestEnvironment {
     QTemporaryDir appDir;
     QTemporaryDir configDir;
     RecordingDialogService dialogs;
+    RecordingProcessLauncher launcher;
     std::unique_ptr<SettingsStore> settings;
 
     TestEnvironment() : settings(std::make_unique<SettingsStore>(iniFile())) {}
@@ -18,4 +21,16 @@ struct TestEnvironment {
     QString appPath() const { return appDir.path(); }
     // A new store on the same file, as the next run of the program would open it.
     void reopenSettings() { settings = std::make_unique<SettingsStore>(iniFile()); }
+
+    // The services for browser windows of this environment; the host is set by whoever
+    // places the windows.
+    BrowserContext context(WebComponentFactory webComponents) {
+        BrowserContext c;
+        c.applicationDirectory = appPath();
+        c.settings = settings.get();
+        c.dialogs = &dialogs;
+        c.launcher = &launcher;
+        c.webComponents = std::move(webComponents);
+        return c;
+    }
 };
