@@ -30,7 +30,7 @@
 
 #include "dialogs/VisitLogModel.h"
 #include "dialogs/VisitLogViewer.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 #include "platform/QtDialogService.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"

@@ -6,7 +6,7 @@
 #include "dialogs/RemindersDialog.h"
 #include "dialogs/SetLimitDialog.h"
 #include "dialogs/VisitLogViewer.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "wizard/WizardDialog.h"
 #include "wizard/WizardEntry.h"
 

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "dialogs/TipOfTheDayDialog.h"
-#include "platform/AppServices.h"
-#include "platform/FormOpener.h"
+#include "services/AppServices.h"
+#include "services/FormOpener.h"
 
 class TimeLimitRuntime;
 

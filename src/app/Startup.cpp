@@ -12,7 +12,7 @@
 #include "platform/QtDialogService.h"
 #include "platform/QtProcessLauncher.h"
 #include "platform/QtWebComponent.h"
-#include "platform/Speaker.h"
+#include "platform/QtSpeaker.h"
 #include "state/SettingsStore.h"
 #include "timelimit/Clock.h"
 

@@ -2,8 +2,8 @@
 
 #include "browser/BrowserContext.h"
 #include "platform/AdminPasswordPrompt.h"
-#include "platform/DialogService.h"
-#include "platform/Speaker.h"
+#include "services/DialogService.h"
+#include "services/Speaker.h"
 #include "state/DatabasePath.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "dialogs/TimeLimitServices.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class Clock;
 class ReminderScheduler;

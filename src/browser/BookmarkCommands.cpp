@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "browser/BookmarkFile.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "platform/FolderConfinement.h"
 #include "platform/WebComponent.h"
 

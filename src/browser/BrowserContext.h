@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "browser/LayoutProfile.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 #include "platform/WebComponent.h"
 
 class BrowserWindow;

@@ -13,7 +13,7 @@
 #include "browser/MenuCommands.h"
 #include "browser/StatusArea.h"
 #include "browser/TimeLimitOverlay.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "platform/SystemDirectories.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"

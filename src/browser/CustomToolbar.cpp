@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "browser/CustomCommand.h"
-#include "platform/ProcessLauncher.h"
+#include "services/ProcessLauncher.h"
 #include "platform/WebComponent.h"
 #include "state/ToolbarSlots.h"
 

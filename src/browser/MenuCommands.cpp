@@ -4,9 +4,9 @@
 
 #include "browser/NavigationPolicy.h"
 #include "platform/DesktopPrograms.h"
-#include "platform/DialogService.h"
-#include "platform/FormOpener.h"
-#include "platform/ProcessLauncher.h"
+#include "services/DialogService.h"
+#include "services/FormOpener.h"
+#include "services/ProcessLauncher.h"
 #include "platform/ScreenCapture.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"

@@ -4,7 +4,7 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 
 WebCommands::WebCommands(QWidget* window, WebComponent& web, DialogService& dialogs,
                          std::function<bool()> pageShown)

@@ -1,11 +1,10 @@
 #include "dialogs/AboutDialog.h"
 
-#include <QPixmap>
-
 #include "dialogs/SystemInformation.h"
 #include "platform/DesktopPrograms.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "platform/Pictures.h"
+#include "widgets/PictureBox.h"
 #include "state/SettingsKeys.h"
 #include "ui_AboutDialog.h"
 
@@ -20,7 +19,7 @@ AboutDialog::AboutDialog(const AppServices& services, QWidget* parent)
 
     const SettingsStore& settings = *m_services.settings;
     if (auto icon = Pictures::windowIcon(settings.read(kIcon, kFirstKey))) setWindowIcon(*icon);
-    showPicture(settings.read(kAboutImage, kFirstKey));
+    PictureBox::load(m_ui->AboutPicture, settings.read(kAboutImage, kFirstKey));
     const QString company = settings.read(kCompanyInfo, kFirstKey);
     setWindowTitle(company);
     m_ui->Label1->setText(company);
@@ -29,17 +28,6 @@ AboutDialog::AboutDialog(const AppServices& services, QWidget* parent)
 }
 
 AboutDialog::~AboutDialog() = default;
-
-void AboutDialog::showPicture(const QString& file) {
-    if (file.isEmpty()) {
-        m_ui->AboutPicture->clear();
-        return;
-    }
-    const QImage picture = Pictures::load(file);
-    if (picture.isNull()) return;
-    m_ui->AboutPicture->setPixmap(QPixmap::fromImage(picture).scaled(
-        m_ui->AboutPicture->maximumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-}
 
 void AboutDialog::StartSysInfo(const QString& searchPath) {
     if (!SystemInformation::start(m_services, searchPath))

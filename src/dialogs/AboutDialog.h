@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 namespace Ui {
 class AboutDialog;
@@ -21,8 +21,6 @@ public:
     void StartSysInfo(const QString& searchPath);
 
 private:
-    void showPicture(const QString& file);
-
     std::unique_ptr<Ui::AboutDialog> m_ui;
     AppServices m_services;
 };

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <memory>
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 namespace Ui {
 class CompanyProfileDialog;

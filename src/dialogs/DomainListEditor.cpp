@@ -3,8 +3,8 @@
 #include <QAction>
 #include <algorithm>
 
-#include "dialogs/DomainEditorHost.h"
-#include "platform/DialogService.h"
+#include "services/DomainEditorHost.h"
+#include "services/DialogService.h"
 #include "state/FixedAddresses.h"
 #include "state/SettingsStore.h"
 #include "ui_DomainListEditor.h"

@@ -7,7 +7,7 @@
 
 #include "dialogs/RecordEditor.h"
 #include "dialogs/RecordEditorBinder.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 #include "state/LinksDatabase.h"
 
 class DomainEditorHost;

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "dialogs/TipOfTheDayDialog.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "state/SettingsStore.h"
 #include "state/UsageLedger.h"
 #include "timelimit/Clock.h"

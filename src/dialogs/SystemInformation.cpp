@@ -1,8 +1,8 @@
 #include "dialogs/SystemInformation.h"
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 #include "platform/DesktopPrograms.h"
-#include "platform/ProcessLauncher.h"
+#include "services/ProcessLauncher.h"
 #include "state/SettingsKeys.h"
 
 namespace SystemInformation {

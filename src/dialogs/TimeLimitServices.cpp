@@ -1,6 +1,6 @@
 #include "dialogs/TimeLimitServices.h"
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "state/SettingsStore.h"
 #include "timelimit/TimeLimitSettings.h"
 

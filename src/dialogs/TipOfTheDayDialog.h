@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "dialogs/TipDeck.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 namespace Ui {
 class TipOfTheDayDialog;

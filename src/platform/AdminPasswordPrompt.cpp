@@ -1,7 +1,7 @@
 #include "platform/AdminPasswordPrompt.h"
 
 #include "platform/AdminPassword.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 
 namespace AdminPasswordPrompt {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 
 FileChooser::FileChooser(DialogService& dialogs, QString title)
     : m_dialogs(dialogs), m_title(std::move(title)) {}

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QStandardPaths>
 
+#include "platform/DialogFilters.h"
 #include "platform/FileDialogs.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::optional<QString> QtDialogService::inputPassword(QWidget* parent, const QSt
 
 QString QtDialogService::openFileName(QWidget* parent, const QString& title, const QString& filter,
                                       const QString& directory) {
-    QFileDialog dialog(parent, title, directory, toQtFilter(filter));
+    QFileDialog dialog(parent, title, directory, DialogFilters::toQtFilter(filter));
     FileDialogs::makeReadOnly(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return firstChosen(dialog);
@@ -66,7 +67,7 @@ QString QtDialogService::openFileName(QWidget* parent, const QString& title, con
 QString QtDialogService::openFileInFolder(QWidget* parent, const QString& title,
                                           const QString& filter, const QString& folder) {
     ConfinedFileDialog dialog(parent, ConfinedFileDialog::Purpose::Open, folder, title,
-                              toQtFilter(filter));
+                              DialogFilters::toQtFilter(filter));
     return firstChosen(dialog);
 }
 
@@ -91,7 +92,7 @@ QString QtDialogService::downloadFolder() {
 QString QtDialogService::saveFileName(QWidget* parent, const QString& title, const QString& filter,
                                       const QString& suggestedName) {
     ConfinedFileDialog dialog(parent, ConfinedFileDialog::Purpose::Save, downloadFolder(), title,
-                              toQtFilter(filter));
+                              DialogFilters::toQtFilter(filter));
     if (!suggestedName.isEmpty()) dialog.selectFile(QFileInfo(suggestedName).fileName());
     return firstChosen(dialog);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 
 // The dialogs on Qt Widgets.
 class QtDialogService : public DialogService {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ProcessLauncher.h"
+#include "services/ProcessLauncher.h"
 
 // Launches through QProcess as a detached process. The command line is split into words
 // like this (QProcess::splitCommand):

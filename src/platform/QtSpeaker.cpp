@@ -1,6 +1,6 @@
 #include <QTextToSpeech>
 
-#include "platform/Speaker.h"
+#include "platform/QtSpeaker.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "wizard/AboutBoxTab.h"
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_AboutBoxTab.h"
 #include "wizard/ControlEvents.h"
-#include "wizard/LockedControls.h"
-#include "wizard/PictureBox.h"
+#include "widgets/LockedControls.h"
+#include "widgets/PictureBox.h"
 #include "wizard/WizardFileDialogs.h"
 
 namespace K = SettingsKeys;

@@ -1,6 +1,6 @@
 #include "wizard/BrowsingOptions.h"
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class QWidget;
 

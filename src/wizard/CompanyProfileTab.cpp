@@ -4,7 +4,7 @@
 #include "state/SettingsStore.h"
 #include "ui_CompanyProfileTab.h"
 #include "wizard/ControlEvents.h"
-#include "wizard/LockedControls.h"
+#include "widgets/LockedControls.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class QLineEdit;
 

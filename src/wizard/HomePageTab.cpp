@@ -3,14 +3,14 @@
 #include <QEvent>
 #include <QFileInfo>
 
-#include "dialogs/MaintenanceCommands.h"
-#include "platform/FormOpener.h"
+#include "wizard/MaintenanceCommands.h"
+#include "services/FormOpener.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_HomePageTab.h"
 #include "wizard/ControlEvents.h"
-#include "wizard/LockedControls.h"
-#include "wizard/PictureBox.h"
+#include "widgets/LockedControls.h"
+#include "widgets/PictureBox.h"
 #include "wizard/WizardFileDialogs.h"
 #include "wizard/WizardPassword.h"
 

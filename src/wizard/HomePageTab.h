@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "dialogs/DomainEditorHost.h"
-#include "platform/AppServices.h"
+#include "services/DomainEditorHost.h"
+#include "services/AppServices.h"
 #include "platform/FileChooser.h"
 #include "wizard/BrowsingOptions.h"
 

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "dialogs/RecordEditorBinder.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "ui_LinksTab.h"
 
 using C = RecordEditor::Control;

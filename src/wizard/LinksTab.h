@@ -5,7 +5,7 @@
 
 #include "dialogs/RecordEditor.h"
 #include "editors/QuickLinkRecords.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class RecordEditorBinder;
 

@@ -1,6 +1,6 @@
 #include "wizard/SettingsTab.h"
 
-#include "dialogs/MaintenanceCommands.h"
+#include "wizard/MaintenanceCommands.h"
 #include "ui_SettingsTab.h"
 
 SettingsTab::SettingsTab(const AppServices& services, QWidget* parent)

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "editors/ToolbarEntry.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "platform/Pictures.h"
 #include "ui_ToolBarTab.h"
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class QLineEdit;
 class ToolbarEntry;

@@ -1,6 +1,6 @@
 #include "wizard/WizardDialog.h"
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "platform/Pictures.h"
 #include "state/LinksDatabase.h"
 #include "ui_WizardDialog.h"

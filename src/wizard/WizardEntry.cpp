@@ -1,6 +1,6 @@
 #include "wizard/WizardEntry.h"
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "wizard/WizardPassword.h"

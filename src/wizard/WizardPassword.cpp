@@ -2,7 +2,7 @@
 
 #include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 

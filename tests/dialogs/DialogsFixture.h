@@ -7,7 +7,7 @@
 
 #include "RecordingDialogService.h"
 #include "RecordingProcessLauncher.h"
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 #include "state/SettingsStore.h"
 
 // A private application directory, settings file and recording services for one test case.

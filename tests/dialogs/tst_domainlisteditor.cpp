@@ -10,7 +10,7 @@
 #include "FormTexts.h"
 #include "LockingSettingsStore.h"
 #include "TestEnvironment.h"
-#include "dialogs/DomainEditorHost.h"
+#include "services/DomainEditorHost.h"
 #include "dialogs/DomainListEditor.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"

@@ -15,7 +15,7 @@
 #include "browser/TimeLimitPanel.h"
 #include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
-#include "platform/Speaker.h"
+#include "services/Speaker.h"
 #include "state/SettingsKeys.h"
 #include "timelimit/ReminderScheduler.h"
 #include "timelimit/TimeLimitMonitor.h"

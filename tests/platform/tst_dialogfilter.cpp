@@ -4,7 +4,7 @@
 
 #include "browser/MenuCommands.h"
 #include "browser/WebCommands.h"
-#include "platform/DialogService.h"
+#include "platform/DialogFilters.h"
 
 // The one conversion of the program's file dialog filters into Qt's, on every filter the
 // program uses, and what Qt's own file dialog then filters by.
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QStringList, qtFilters);
         QFETCH(QStringList, firstPatterns);
-        const QString converted = DialogService::toQtFilter(filter);
+        const QString converted = DialogFilters::toQtFilter(filter);
         QCOMPARE(converted.split(QStringLiteral(";;")), qtFilters);
 
         QFileDialog dialog;
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(model->nameFilters(), firstPatterns);
     }
 
-    void emptyFilter() { QCOMPARE(DialogService::toQtFilter(QString()), QString()); }
+    void emptyFilter() { QCOMPARE(DialogFilters::toQtFilter(QString()), QString()); }
 };
 
 QTEST_MAIN(TestDialogFilter)

@@ -5,7 +5,7 @@
 #include <QQueue>
 #include <QStringList>
 
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 
 // Records every message and answers every prompt from queues a test fills beforehand.
 // A prompt with no queued answer is answered as cancelled.

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/FormOpener.h"
+#include "services/FormOpener.h"
 
 // Records which form was asked for, in order, instead of opening it.
 class RecordingFormOpener : public FormOpener {

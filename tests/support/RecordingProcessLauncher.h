@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/ProcessLauncher.h"
+#include "services/ProcessLauncher.h"
 
 // Records each command line instead of starting it.
 class RecordingProcessLauncher : public ProcessLauncher {

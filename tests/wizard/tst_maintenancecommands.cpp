@@ -5,7 +5,7 @@
 
 #include "DatabaseFixture.h"
 #include "DialogsFixture.h"
-#include "dialogs/MaintenanceCommands.h"
+#include "wizard/MaintenanceCommands.h"
 #include "platform/FileChooser.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"

@@ -1,4 +1,4 @@
-#include "wizard/PictureBox.h"
+#include "widgets/PictureBox.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -14,7 +14,8 @@ void load(QLabel* box, const QString& file) {
     }
     const QImage image = Pictures::load(file);
     if (image.isNull()) return;
-    const QSize room = box->contentsRect().size().expandedTo(box->minimumSize());
+    const QSize room =
+        box->contentsRect().size().expandedTo(box->minimumSize()).boundedTo(box->maximumSize());
     box->setPixmap(
         QPixmap::fromImage(image).scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -12,7 +12,7 @@ class DialogService {
 public:
     enum class Answer { Yes, No };
 
-    virtual ~DialogService();
+    virtual ~DialogService() = default;
 
     // A message with a single OK button and no icon; an empty title gives the application's.
     virtual void message(QWidget* parent, const QString& text, const QString& title = {}) = 0;
@@ -41,9 +41,4 @@ public:
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
     // The page setup dialog; the choices stay in `printer`. True when the user accepted.
     virtual bool choosePageSetup(QWidget* parent, QPrinter& printer) = 0;
-
-    // The one conversion of the program's "description|pattern;pattern|..." filters:
-    // "desc|*.a;*.b|desc2|*.c" -> "desc (*.a *.b);;desc2 (*.c)". A description that already
-    // ends with its patterns in parentheses is kept as it is.
-    static QString toQtFilter(const QString& filter);
 };

@@ -1,4 +1,4 @@
-#include "wizard/LockedControls.h"
+#include "widgets/LockedControls.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 // waiting for them, so tests can record the launches instead.
 class ProcessLauncher {
 public:
-    virtual ~ProcessLauncher();
+    virtual ~ProcessLauncher() = default;
 
     // Starts `commandLine` (program followed by its arguments) as a new, independent
     // process. False when the line is empty or the program cannot be started; nothing is

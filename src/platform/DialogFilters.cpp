@@ -1,10 +1,10 @@
-#include "platform/DialogService.h"
+#include "platform/DialogFilters.h"
 
 #include <QStringList>
 
-DialogService::~DialogService() = default;
+namespace DialogFilters {
 
-QString DialogService::toQtFilter(const QString& filter) {
+QString toQtFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
@@ -17,3 +17,5 @@ QString DialogService::toQtFilter(const QString& filter) {
     }
     return filters.join(QStringLiteral(";;"));
 }
+
+}  // namespace DialogFilters

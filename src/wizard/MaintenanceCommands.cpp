@@ -1,4 +1,4 @@
-#include "dialogs/MaintenanceCommands.h"
+#include "wizard/MaintenanceCommands.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "platform/DesktopPrograms.h"
-#include "platform/DialogService.h"
+#include "services/DialogService.h"
 #include "platform/FileChooser.h"
-#include "platform/ProcessLauncher.h"
+#include "services/ProcessLauncher.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"

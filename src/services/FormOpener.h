@@ -9,7 +9,7 @@ class QWidget;
 // recording opener in its place, so no test runs a modal loop.
 class FormOpener {
 public:
-    virtual ~FormOpener();
+    virtual ~FormOpener() = default;
 
     // The customization wizard, modal. When an administrator password is set it is asked
     // first; only then is `buttonCapacity` written to ButtonCount/Amount (unless empty).

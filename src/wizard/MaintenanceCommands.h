@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/AppServices.h"
+#include "services/AppServices.h"
 
 class FileChooser;
 class QUrl;

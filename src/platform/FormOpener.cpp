@@ -1,3 +1,0 @@
-#include "platform/FormOpener.h"
-
-FormOpener::~FormOpener() = default;

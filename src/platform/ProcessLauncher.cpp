@@ -1,3 +1,0 @@
-#include "platform/ProcessLauncher.h"
-
-ProcessLauncher::~ProcessLauncher() = default;
