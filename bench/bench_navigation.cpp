@@ -65,8 +65,8 @@ QString scratchParent() {
 struct Services {
     explicit Services(const QString& appDir) : settings(appDir + "/Browser.ini") {
         LinksDatabase::createEmpty(appDir + "/Links.mdb");
-        context.applicationDirectory = appDir;
-        context.settings = &settings;
+        context.paths = AppPaths::withPagesInside(appDir);
+        context.store = &settings;
         context.dialogs = &dialogs;
         context.launcher = &launcher;
     }

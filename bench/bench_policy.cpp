@@ -28,21 +28,15 @@ constexpr int kDefaultCalls = 200;
 // The scan alone is cheap: more calls give it a steadier median.
 constexpr int kScanCallsFactor = 10;
 
-// Keeps the address text fixed, so every navigation scans the same address.
 class StubWindow : public NavigationPolicy::Window {
 public:
-    explicit StubWindow(QString address) : m_address(std::move(address)) {}
-    QString addressText() const override { return m_address; }
     void setAddressText(const QString&) override {}
     void stopBusyAnimation() override {}
-    void recordHistory() override {}
+    void recordHistory(const QString&) override {}
     void showMessage(const QString& text) override { messages << text; }
     void closeWindow() override {}
 
     QStringList messages;
-
-private:
-    QString m_address;
 };
 
 struct Stats {
@@ -108,10 +102,10 @@ int benchPolicy(const QString& database, int calls) {
         const LayoutProfile& profile = LayoutProfile::of(kind);
         for (const Scan& scan : scans) {
             StubWebComponent web(scan.address);
-            StubWindow window(scan.address);
+            StubWindow window;
             NavigationPolicy policy(profile, web, window);
             policy.setDatabasePath(database);
-            policy.setModes("0", "Yes");
+            policy.setModes(false, true);
             policy.loadDomains();
             if (policy.allowedDomains().size() != NavigationPolicy::kMaxAllowedDomains)
                 throw std::runtime_error("the allowed domains did not load");
@@ -124,10 +118,9 @@ int benchPolicy(const QString& database, int calls) {
                          policy.navigateComplete(scan.address);
                          return verdictHolds();
                      }));
-            printRow(QStringLiteral("  checkDomain only, %1").arg(scan.name), profile.name,
-                     timeEach("checkDomain", calls * kScanCallsFactor, [&] {
-                         policy.checkDomain();
-                         return verdictHolds();
+            printRow(QStringLiteral("  domain scan only, %1").arg(scan.name), profile.name,
+                     timeEach("domainAllows", calls * kScanCallsFactor, [&] {
+                         return policy.domainAllows(scan.address) == scan.allowed;
                      }));
         }
     }

@@ -49,8 +49,8 @@ double timeOneStart(const QString& database, QWebEngineProfile* profile) {
     NoDialogs dialogs;
     QtProcessLauncher launcher;
     BrowserContext context;
-    context.applicationDirectory = appDir.path();
-    context.settings = &settings;
+    context.paths = AppPaths::withPagesInside(appDir.path());
+    context.store = &settings;
     context.dialogs = &dialogs;
     context.launcher = &launcher;
     context.webComponents = QtWebComponent::factory(profile);

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "state/DatabaseCompactor.h"
-#include "state/DatabasePath.h"
+#include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "support/BenchLog.h"
 
@@ -86,8 +86,8 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         const auto startupStep = [&](DatabaseCompactor::Outcome expected) {
-            return DatabasePath::exists(dir.path() + "\\links.mdb") &&
-                   DatabaseCompactor(dir.path()).compact() == expected;
+            const AppPaths paths = AppPaths::withPagesInside(dir.path());
+            return paths.databaseExists() && DatabaseCompactor(paths).compact() == expected;
         };
 
         const double check = medianMilliseconds(

@@ -110,8 +110,8 @@ int runOneSize(int rows) {
     SettingsStore settings(dir.filePath(QStringLiteral("Browser.ini")));
     QtDialogService dialogs;
     AppServices services;
-    services.applicationDirectory = dir.path();
-    services.settings = &settings;
+    services.paths = AppPaths::withPagesInside(dir.path());
+    services.store = &settings;
     services.dialogs = &dialogs;
 
     const long before = peakKilobytes();

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QShortcut>
 
 #include "app/ShutdownCleanup.h"
@@ -18,10 +16,10 @@
 #include "platform/ScreenMetrics.h"
 #include "services/Speaker.h"
 #include "state/DatabaseCompactor.h"
-#include "state/DatabasePath.h"
 #include "state/FixedAddresses.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
+#include "platform/Pictures.h"
 #include "timelimit/ReminderScheduler.h"
 
 FrameWindow::FrameWindow(const BrowserContext& context, QWidget* parent)
@@ -77,7 +75,8 @@ void FrameWindow::navigateMenuBarByKeyboard() {
 
 QString FrameWindow::databaseMissingMessage(const QString& applicationDirectory) {
     const QString quote = QStringLiteral("\"");
-    return QStringLiteral("The database file ") + quote + QStringLiteral("LINKS.MDB") + quote +
+    return QStringLiteral("The database file ") + quote + AppPaths::databaseFileName().toUpper() +
+           quote +
            QStringLiteral(" is missing from the ") + applicationDirectory +
            QStringLiteral(
                " subdirectory.  Locate this file and place in this directory.  If the "
@@ -89,39 +88,31 @@ QString FrameWindow::databaseMissingMessage(const QString& applicationDirectory)
 }
 
 void FrameWindow::load() {
-    const QString& dir = m_context.applicationDirectory;
     m_dataBaseMissing = false;
-    if (!DatabasePath::exists(dir + QStringLiteral("\\links.mdb"))) {
-        m_context.dialogs->message(this, databaseMissingMessage(dir));
+    if (!m_context.paths.databaseExists()) {
+        m_context.dialogs->message(this, databaseMissingMessage(m_context.paths.directory()));
         m_dataBaseMissing = true;
     } else {
-        DatabaseCompactor(dir).compact();
+        DatabaseCompactor(m_context.paths).compact();
     }
     applyIcon();
     applyCaption();
-    SettingsKeys::runFirstStartIfNeeded(*m_context.settings);
+    SettingsKeys::runFirstStartIfNeeded(*m_context.store);
     if (!m_dataBaseMissing) newBrowser();
 }
 
 void FrameWindow::applyIcon() {
-    const QString file = m_context.settings->read(SettingsKeys::kIcon, SettingsKeys::kFirstKey);
-    if (file.isEmpty()) {
-        setWindowIcon(QIcon());
-        return;
-    }
-    const QPixmap picture(file);
-    if (!picture.isNull()) setWindowIcon(QIcon(picture));
+    Pictures::applyWindowIcon(this, m_context.settings().iconFile());
 }
 
 void FrameWindow::applyCaption() {
-    const QString company =
-        m_context.settings->read(SettingsKeys::kCompanyInfo, SettingsKeys::kFirstKey);
+    const QString company = m_context.settings().companyName();
     if (!company.isEmpty()) setWindowTitle(company);
 }
 
 void FrameWindow::newBrowser() {
     if (m_dataBaseMissing) {
-        m_context.dialogs->message(this, databaseMissingMessage(m_context.applicationDirectory));
+        m_context.dialogs->message(this, databaseMissingMessage(m_context.paths.directory()));
         return;
     }
     openBrowserWindow(LayoutProfile::forWorkAreaHeight(m_workAreaHeight()));
@@ -172,7 +163,7 @@ void FrameWindow::showReminder(const Reminder& reminder) {
 void FrameWindow::unload() {
     if (m_unloaded) return;
     m_mdiArea->closeAllSubWindows();
-    ShutdownCleanup::deleteLockFiles(m_context.applicationDirectory);
+    ShutdownCleanup::deleteLockFiles(m_context.paths);
     m_unloaded = true;
 }
 

@@ -2,11 +2,12 @@
 
 #include <QFile>
 
+#include "state/AppPaths.h"
+
 namespace ShutdownCleanup {
 
-void deleteLockFiles(const QString& applicationDirectory) {
-    for (const char* name : {"links.ldb", "Links.ldb", "crush.ldb", "CRUSH.ldb"}) {
-        const QString path = applicationDirectory + QLatin1Char('/') + QLatin1String(name);
+void deleteLockFiles(const AppPaths& paths) {
+    for (const QString& path : paths.lockFiles()) {
         if (QFile::exists(path)) QFile::remove(path);
     }
 }

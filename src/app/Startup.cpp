@@ -33,15 +33,15 @@ int run(QApplication& application) {
     QApplication::setOrganizationName(QStringLiteral("Zelvo"));
     QApplication::setApplicationName(QStringLiteral("Browser"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zelvo Browser"));
-    SettingsStore settings;
+    SettingsStore store;
     QtDialogService dialogs;
     QtProcessLauncher launcher;
     QWebEngineProfile* profile =
         QtWebComponent::createProfile(QStringLiteral("Zelvo"), &application);
 
     BrowserContext context;
-    context.applicationDirectory = QCoreApplication::applicationDirPath();
-    context.settings = &settings;
+    context.paths = AppPaths::withPagesInside(QCoreApplication::applicationDirPath());
+    context.store = &store;
     context.dialogs = &dialogs;
     context.launcher = &launcher;
     context.webComponents = QtWebComponent::factory(profile);

@@ -4,8 +4,6 @@
 #include "platform/AdminPasswordPrompt.h"
 #include "services/DialogService.h"
 #include "services/Speaker.h"
-#include "state/DatabasePath.h"
-#include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "timelimit/ReminderScheduler.h"
 #include "timelimit/TimeLimitMonitor.h"
@@ -14,19 +12,18 @@
 TimeLimitRuntime::TimeLimitRuntime(const AppServices& services, Clock& clock, Speaker* speaker,
                                    QTimeZone zone)
     : m_services(services),
-      m_databaseFile(
-          DatabasePath::resolve(services.applicationDirectory + QStringLiteral("/Links.mdb"))),
+      m_databaseFile(services.paths.database()),
       m_clock(clock),
       m_speaker(speaker),
       m_zone(std::move(zone)),
       m_monitor(std::make_unique<TimeLimitMonitor>(
-          TimeLimitSettings::readSchedule(*services.settings).schedule, m_databaseFile, clock,
+          TimeLimitSettings::readSchedule(*services.store).schedule, m_databaseFile, clock,
           m_zone)),
       m_reminders(std::make_unique<ReminderScheduler>(
-          TimeLimitSettings::readReminders(*services.settings).reminders, clock, m_zone)) {
+          TimeLimitSettings::readReminders(*services.store).reminders, clock, m_zone)) {
     // A missing database is the frame's to report, once; any other ledger error is shown.
     connect(m_monitor.get(), &TimeLimitMonitor::ledgerProblem, this, [this](const QString& error) {
-        if (DatabasePath::exists(m_databaseFile)) m_services.dialogs->message(nullptr, error);
+        if (m_services.paths.databaseExists()) m_services.dialogs->message(nullptr, error);
     });
 }
 
@@ -39,16 +36,15 @@ void TimeLimitRuntime::start() {
 
 TimeLimitServices TimeLimitRuntime::dialogServices() const {
     TimeLimitServices services;
-    services.settings = m_services.settings;
+    services.settings = m_services.store;
     services.dialogs = m_services.dialogs;
     services.databaseFile = m_databaseFile;
     services.clock = &m_clock;
     services.zone = m_zone;
-    SettingsStore* settings = m_services.settings;
+    const AppSettings settings = m_services.settings();
     DialogService* dialogs = m_services.dialogs;
     services.askAdminPassword = [settings, dialogs](QWidget* parent) {
-        return AdminPasswordPrompt::admit(
-            *dialogs, parent, settings->read(SettingsKeys::kPassword, SettingsKeys::kHash));
+        return AdminPasswordPrompt::admit(*dialogs, parent, settings.passwordHash());
     };
     TimeLimitMonitor* monitor = m_monitor.get();
     services.grantMinutes = [monitor](int minutes) { return monitor->grant(minutes); };
@@ -64,9 +60,9 @@ void TimeLimitRuntime::attachTo(BrowserContext& context) {
 }
 
 void TimeLimitRuntime::reloadSchedule() {
-    m_monitor->setSchedule(TimeLimitSettings::readSchedule(*m_services.settings).schedule);
+    m_monitor->setSchedule(TimeLimitSettings::readSchedule(*m_services.store).schedule);
 }
 
 void TimeLimitRuntime::reloadReminders() {
-    m_reminders->setReminders(TimeLimitSettings::readReminders(*m_services.settings).reminders);
+    m_reminders->setReminders(TimeLimitSettings::readReminders(*m_services.store).reminders);
 }

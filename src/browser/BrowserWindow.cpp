@@ -15,12 +15,8 @@
 #include "browser/TimeLimitOverlay.h"
 #include "services/DialogService.h"
 #include "platform/SystemDirectories.h"
-#include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
-#include "state/SettingsKeys.h"
-#include "state/SettingsStore.h"
 #include "timelimit/TimeLimitMonitor.h"
-#include "timelimit/TimeLimitSettings.h"
 
 namespace {
 
@@ -92,7 +88,7 @@ void BrowserWindow::createControls() {
     connect(quickLinks, &QComboBox::activated, this, &BrowserWindow::chooseQuickLink);
 
     m_custom =
-        new CustomToolbar(m_profile, m_client, *m_context.settings, *m_web, *m_context.launcher);
+        new CustomToolbar(m_profile, m_client, *m_context.store, *m_web, *m_context.launcher);
     m_status = new StatusArea(m_profile, m_client, [this] { return m_web->Busy(); });
     m_commands = std::make_unique<MenuCommands>(this, m_profile, m_context, *m_web, *m_policy,
                                                 [this] { return pageCommandsAllowed(); });
@@ -167,7 +163,7 @@ void BrowserWindow::obeyTimeLimit() {
     if (!m_context.timeLimit) return;
     m_policy->setBrowsingGate(m_context.timeLimit);
     const bool grantOffered =
-        m_context.grantExtraTime && TimeLimitSettings::adminPasswordSet(*m_context.settings);
+        m_context.grantExtraTime && m_context.settings().hasPassword();
     m_timeLimit = new TimeLimitOverlay(m_web->widget(), *m_context.timeLimit, grantOffered);
     connect(m_timeLimit->panel(), &TimeLimitPanel::grantRequested, this, [this] {
         if (m_context.grantExtraTime) m_context.grantExtraTime(this);
@@ -179,19 +175,9 @@ TimeLimitOverlay* BrowserWindow::timeLimitOverlay() const {
 }
 
 void BrowserWindow::setUp() {
-    m_databasePath = m_context.applicationDirectory + QStringLiteral("\\Links.mdb");
-    m_policy->setDatabasePath(m_databasePath);
     m_lpbuffer = SystemDirectories::windowsDirectory();
     m_windowsDirectory->setText(m_lpbuffer);
     readSettings();
-    if (m_policy->restrained()) {
-        // Domains the administrator locked replace the database's list.
-        if (const auto locked = m_context.settings->lockedDomains()) {
-            m_policy->setAllowedDomains(*locked);
-        } else {
-            m_policy->loadDomains();
-        }
-    }
     loadToolBar();
     loadLinkListBox();
     showWindow();
@@ -203,24 +189,15 @@ void BrowserWindow::setUp() {
 }
 
 void BrowserWindow::readSettings() {
-    using namespace SettingsKeys;
-    SettingsStore& store = *m_context.settings;
-    const QString restrained = store.read(kRestriction, kAllowed);
-    m_startingAddress = store.read(kHome, kFirstKey);
-    m_policy->setModes(store.read(kDisney, kOnly), restrained);
-    m_manualKeys = store.read(kManualBrowsing, kAllowed);
-    m_navigation->setAddressAllowed(addressBoxAllowed());
-    const QString company = store.read(kCompanyInfo, kFirstKey);
+    const AppSettings settings = m_context.settings();
+    m_startingAddress = settings.startPage();
+    // Typing addresses stays impossible while the administrator forbids it, whatever the
+    // toolbar and focus changes do to the address box's neighbours.
+    m_navigation->setAddressAllowed(!settings.typingForbidden());
+    const QString company = settings.companyName();
     if (!company.isEmpty()) setWindowTitle(company);
-    if (m_startingAddress.isEmpty()) {
-        m_startingAddress = FixedAddresses::vendorHome(m_context.applicationDirectory);
-    }
-}
-
-// Typing addresses stays impossible while the administrator forbids it, whatever the
-// toolbar and focus changes do to the address box's neighbours.
-bool BrowserWindow::addressBoxAllowed() const {
-    return m_manualKeys != QLatin1String("1");
+    if (m_startingAddress.isEmpty()) m_startingAddress = m_context.paths.vendorHome();
+    m_policy->configure(settings, m_context.paths.database());
 }
 
 void BrowserWindow::loadToolBar() {
@@ -229,7 +206,7 @@ void BrowserWindow::loadToolBar() {
 
 void BrowserWindow::loadLinkListBox() {
     QComboBox* quickLinks = m_navigation->quickLinks();
-    const auto names = LinksDatabase(m_databasePath).listInKeyOrder(LinksDatabase::Table::Links);
+    const auto names = LinksDatabase(m_context.paths.database()).listInKeyOrder(LinksDatabase::Table::Links);
     if (!names.ok()) {
         showMessage(names.error);
     } else {
@@ -242,7 +219,7 @@ void BrowserWindow::loadLinkListBox() {
 void BrowserWindow::chooseQuickLink(int index) {
     const QString name = m_navigation->quickLinks()->itemText(index);
     if (name.isEmpty()) return;
-    const auto row = LinksDatabase(m_databasePath).lookUp(LinksDatabase::Table::Links, name);
+    const auto row = LinksDatabase(m_context.paths.database()).lookUp(LinksDatabase::Table::Links, name);
     if (!row.ok()) {
         showMessage(row.error);
         return;
@@ -342,30 +319,7 @@ void BrowserWindow::addBookMark() {
 void BrowserWindow::choose() {
     const QString text = m_navigation->addressBox()->currentText();
     if (text.isEmpty() || m_fillingHistory) return;
-    // An address that no restricted policy can allow is never navigated to: a typed
-    // javascript: address would otherwise run in the page on show.
-    if (!m_policy->schemeCanPass(text)) {
-        m_web->hide();
-        m_policy->setClickUrl(text);
-        m_policy->leavePage();
-        return;
-    }
-    if (m_policy->familySiteMode()) {
-        m_web->hide();
-        if (NavigationPolicy::mentionsFamilySite(text)) {
-            m_web->show();
-            m_web->Navigate(text);
-            return;
-        }
-    }
-    m_policy->setClickUrl(text);
-    if (m_policy->restrained()) {
-        m_web->hide();
-        m_web->Navigate(text);
-        m_policy->checkDomain();
-    } else {
-        m_web->Navigate(text);
-    }
+    m_policy->choose(text);
 }
 
 bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -406,10 +360,6 @@ void BrowserWindow::eventOnQuickLinks(QEvent* event) {
     }
 }
 
-QString BrowserWindow::addressText() const {
-    return m_navigation->addressBox()->currentText();
-}
-
 void BrowserWindow::setAddressText(const QString& text) {
     m_navigation->addressBox()->setEditText(text);
 }
@@ -418,8 +368,7 @@ void BrowserWindow::stopBusyAnimation() {
     m_status->stopAnimation();
 }
 
-void BrowserWindow::recordHistory() {
-    const QString location = m_web->LocationURL();
+void BrowserWindow::recordHistory(const QString& location) {
     setWindowTitle(location);
     const qsizetype previous = m_history.record(location);
     QComboBox* address = m_navigation->addressBox();

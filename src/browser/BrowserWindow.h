@@ -48,7 +48,6 @@ public:
     TimeLimitOverlay* timeLimitOverlay() const;
 
     QString startingAddress() const { return m_startingAddress; }
-    QString databasePath() const { return m_databasePath; }
 
     // Closes the window, and its place in the frame.
     void closeWindow() override;
@@ -63,10 +62,9 @@ protected:
 
 private:
     // NavigationPolicy::Window
-    QString addressText() const override;
     void setAddressText(const QString& text) override;
     void stopBusyAnimation() override;
-    void recordHistory() override;
+    void recordHistory(const QString& location) override;
     void showMessage(const QString& text) override;
 
     void createControls();
@@ -92,7 +90,6 @@ private:
 
     bool eventOnAddressBox(QEvent* event);
     void eventOnQuickLinks(QEvent* event);
-    bool addressBoxAllowed() const;
 
     const LayoutProfile& m_profile;
     BrowserContext m_context;
@@ -103,8 +100,6 @@ private:
 
     // Window state read once at set-up.
     QString m_startingAddress;
-    QString m_manualKeys;
-    QString m_databasePath;
     bool m_fillingHistory = false;
     QString m_lpbuffer;
 

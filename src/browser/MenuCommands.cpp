@@ -8,7 +8,6 @@
 #include "services/FormOpener.h"
 #include "services/ProcessLauncher.h"
 #include "platform/ScreenCapture.h"
-#include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
 namespace {
@@ -122,7 +121,7 @@ void MenuCommands::screenCapture() {
 
 void MenuCommands::openMailClient() {
     const QString commandLine =
-        m_context.settings->read(SettingsKeys::kEMail, SettingsKeys::kSelection);
+        m_context.settings().mailClient();
     if (commandLine.isEmpty()) {
         m_context.dialogs->message(m_window, QString::fromLatin1(m_profile.noMailClientMessage));
         if (m_context.forms) m_context.forms->openWizard(m_window, QString());

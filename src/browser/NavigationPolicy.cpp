@@ -3,23 +3,37 @@
 #include "browser/PolicyAddress.h"
 #include "platform/WebComponent.h"
 #include "state/FixedAddresses.h"
+#include "state/AppSettings.h"
 #include "state/LinksDatabase.h"
+#include "state/SettingsStore.h"
 #include "timelimit/BrowsingGate.h"
 
 NavigationPolicy::NavigationPolicy(const LayoutProfile& profile, WebComponent& web, Window& window)
     : m_profile(profile), m_web(web), m_window(window) {}
 
-void NavigationPolicy::setModes(const QString& disney, const QString& restrained) {
-    m_disney = disney;
-    m_restrained = restrained;
+void NavigationPolicy::configure(const AppSettings& settings, const QString& databaseFile) {
+    m_databasePath = databaseFile;
+    setModes(settings.familySiteOnly(), settings.domainRestrictionOn());
+    if (!restrained()) return;
+    // Domains the administrator locked replace the database's list.
+    if (const auto locked = settings.store().lockedDomains()) {
+        setAllowedDomains(*locked);
+    } else {
+        loadDomains();
+    }
+}
+
+void NavigationPolicy::setModes(bool familySiteOnly, bool domainRestrictionOn) {
+    m_familySiteOnly = familySiteOnly;
+    m_restrictionOn = domainRestrictionOn;
 }
 
 bool NavigationPolicy::familySiteMode() const {
-    return m_disney == QLatin1String("1");
+    return m_familySiteOnly;
 }
 
 bool NavigationPolicy::restrained() const {
-    return m_restrained == QLatin1String("Yes");
+    return m_restrictionOn;
 }
 
 bool NavigationPolicy::domainRestriction() const {
@@ -82,6 +96,34 @@ void NavigationPolicy::setAllowedDomains(const QStringList& domains) {
     for (const QString& domain : m_allowedDomains) m_foldedDomains << domain.toUpper();
 }
 
+void NavigationPolicy::choose(const QString& text) {
+    // An address that no restricted policy can allow is never navigated to: a typed
+    // javascript: address would otherwise run in the page on show.
+    if (!schemeCanPass(text)) {
+        m_web.hide();
+        m_clickUrl = text;
+        leavePage();
+        return;
+    }
+    if (familySiteMode()) {
+        m_web.hide();
+        if (mentionsFamilySite(text)) {
+            m_web.show();
+            m_web.Navigate(text);
+            return;
+        }
+    }
+    m_clickUrl = text;
+    if (restrained()) {
+        m_web.hide();
+        m_web.Navigate(text);
+        m_leftPage = false;
+        checkDomainOf(text);
+    } else {
+        m_web.Navigate(text);
+    }
+}
+
 void NavigationPolicy::beforeNavigate(const QString& url, bool topLevel) {
     // A frame is judged once it has loaded; it never hides or shows its page before.
     if (!topLevel) return;
@@ -136,9 +178,10 @@ void NavigationPolicy::navigateComplete(const QString& url, bool topLevel) {
     if (m_ok) {
         m_pageAllowed = true;
         m_web.show();
-        logVisit(m_web.LocationURL());
+        const QString location = m_web.LocationURL();
+        logVisit(location);
         m_window.setAddressText(m_clickUrl);
-        m_window.recordHistory();
+        m_window.recordHistory(location);
     } else {
         refuse(m_clickUrl);
     }
@@ -162,11 +205,6 @@ void NavigationPolicy::refuse(const QString& address) {
     m_web.hide();
     logVisit(address + kRestrictionAttempt);
     leaveOnce();
-}
-
-void NavigationPolicy::checkDomain() {
-    m_leftPage = false;
-    checkDomainOf(m_window.addressText());
 }
 
 void NavigationPolicy::checkDomainOf(const QString& address) {

@@ -5,6 +5,7 @@
 
 #include "browser/LayoutProfile.h"
 
+class AppSettings;
 class BrowsingGate;
 class WebComponent;
 
@@ -23,12 +24,11 @@ public:
     class Window {
     public:
         virtual ~Window() = default;
-        virtual QString addressText() const = 0;
         virtual void setAddressText(const QString& text) = 0;
         // Switches the busy indicator's animation timer off.
         virtual void stopBusyAnimation() = 0;
-        // Updates the caption and the address history after an allowed page.
-        virtual void recordHistory() = 0;
+        // Updates the caption and the address history after an allowed page at `location`.
+        virtual void recordHistory(const QString& location) = 0;
         virtual void showMessage(const QString& text) = 0;
         virtual void closeWindow() = 0;
     };
@@ -40,11 +40,13 @@ public:
 
     NavigationPolicy(const LayoutProfile& profile, WebComponent& web, Window& window);
 
+    // Reads the modes and the allowed domains (the administrator's locked list in place of the
+    // database's) for a window's set-up.
+    void configure(const AppSettings& settings, const QString& databaseFile);
     void setDatabasePath(const QString& path) { m_databasePath = path; }
     // While the gate says no (the daily time limit), every page is refused and logged.
     void setBrowsingGate(const BrowsingGate* gate) { m_gate = gate; }
-    // The settings values, as read; only exact "1" and "Yes" switch the modes on.
-    void setModes(const QString& disney, const QString& restrained);
+    void setModes(bool familySiteOnly, bool domainRestrictionOn);
     bool familySiteMode() const;
     bool restrained() const;
     // Family-site mode is off and the domain restriction on.
@@ -59,11 +61,12 @@ public:
     void setAllowedDomains(const QStringList& domains);
     const QStringList& allowedDomains() const { return m_allowedDomains; }
 
+    // An address typed into the address box or picked from its list: the policy navigates to
+    // it, or refuses it, and keeps it as the requested address.
+    void choose(const QString& text);
     void beforeNavigate(const QString& url, bool topLevel = true);
     // A top-level load that ends, completed or not, or a frame that has loaded.
     void navigateComplete(const QString& url, bool topLevel = true);
-    // Sets ok from the address box text; stops and goes back when no domain matches.
-    void checkDomain();
     // The address passes the domain restriction's test.
     bool domainAllows(const QString& address) const;
     // A window set-up starts the policy afresh for the window's first navigation.
@@ -78,18 +81,16 @@ public:
     // The text's scheme can pass the current restricted policy (always true without one).
     bool schemeCanPass(const QString& text) const;
 
-    QString clickUrl() const { return m_clickUrl; }
-    void setClickUrl(const QString& url) { m_clickUrl = url; }
+    // The address the last navigation asked for, as typed or as the component reported it.
+    QString requestedAddress() const { return m_clickUrl; }
     bool ok() const { return m_ok; }
     bool dontDoIt() const { return m_dontDoIt; }
-
-    // Stops the component and leaves a page that may not be seen.
-    void leavePage();
 
 private:
     bool passesFamilySiteTest(const QString& url) const;
     bool verdictOn(const QString& url) const;
     void checkDomainOf(const QString& address);
+    void leavePage();
     void refuse(const QString& address);
     void leaveOnce();
     void frameLoaded(const QString& url);
@@ -100,8 +101,8 @@ private:
     Window& m_window;
     QString m_databasePath;
     const BrowsingGate* m_gate = nullptr;
-    QString m_disney;
-    QString m_restrained;
+    bool m_familySiteOnly = false;
+    bool m_restrictionOn = false;
     QString m_clickUrl;
     bool m_ok = false;
     bool m_dontDoIt = false;

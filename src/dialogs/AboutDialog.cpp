@@ -5,10 +5,8 @@
 #include "services/DialogService.h"
 #include "platform/Pictures.h"
 #include "widgets/PictureBox.h"
-#include "state/SettingsKeys.h"
 #include "ui_AboutDialog.h"
 
-using namespace SettingsKeys;
 
 AboutDialog::AboutDialog(const AppServices& services, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>()), m_services(services) {
@@ -17,14 +15,14 @@ AboutDialog::AboutDialog(const AppServices& services, QWidget* parent)
     connect(m_ui->cmdSysInfo, &QPushButton::clicked, this,
             [this] { StartSysInfo(DesktopPrograms::searchPath()); });
 
-    const SettingsStore& settings = *m_services.settings;
-    if (auto icon = Pictures::windowIcon(settings.read(kIcon, kFirstKey))) setWindowIcon(*icon);
-    PictureBox::load(m_ui->AboutPicture, settings.read(kAboutImage, kFirstKey));
-    const QString company = settings.read(kCompanyInfo, kFirstKey);
+    const AppSettings settings = m_services.settings();
+    Pictures::applyWindowIcon(this, settings.iconFile());
+    PictureBox::load(m_ui->AboutPicture, settings.aboutImage());
+    const QString company = settings.companyName();
     setWindowTitle(company);
     m_ui->Label1->setText(company);
-    m_ui->Label2->setText(settings.read(kVersion, kFirstKey));
-    m_ui->Text1->setPlainText(settings.read(kDisclaimer, kFirstKey));
+    m_ui->Label2->setText(settings.versionText());
+    m_ui->Text1->setPlainText(settings.disclaimer());
 }
 
 AboutDialog::~AboutDialog() = default;

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "services/DialogService.h"
+#include "state/AppSettings.h"
 #include "state/SettingsStore.h"
 #include "state/UsageLedger.h"
 #include "timelimit/Clock.h"
@@ -78,7 +79,7 @@ void SetLimitDialog::save(const QString& key, const QString& value) {
 void SetLimitDialog::refresh() {
     SettingsStore& settings = *m_services.settings;
     const auto parsed = TimeLimitSettings::readSchedule(settings);
-    const bool passwordSet = TimeLimitSettings::adminPasswordSet(settings);
+    const bool passwordSet = AppSettings(settings).hasPassword();
     m_ui->lblPasswordWarning->setVisible(!passwordSet);
     m_ui->cmdGrant->setEnabled(passwordSet);
 

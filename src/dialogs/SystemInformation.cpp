@@ -3,17 +3,12 @@
 #include "services/AppServices.h"
 #include "platform/DesktopPrograms.h"
 #include "services/ProcessLauncher.h"
-#include "state/SettingsKeys.h"
 
 namespace SystemInformation {
 
 namespace {
 
-bool browsingIsRestricted(const SettingsStore& settings) {
-    using namespace SettingsKeys;
-    return settings.read(kDisney, kOnly) == QLatin1String("1") ||
-           settings.read(kRestriction, kAllowed) == QLatin1String("Yes");
-}
+
 
 }  // namespace
 
@@ -22,7 +17,7 @@ QString unavailableMessage() {
 }
 
 bool start(const AppServices& services, const QString& searchPath) {
-    if (browsingIsRestricted(*services.settings)) return false;
+    if (services.settings().restricted()) return false;
     const QString program =
         DesktopPrograms::findFirst(DesktopPrograms::systemInformation(), searchPath);
     return !program.isEmpty() && services.launcher->launch(program);

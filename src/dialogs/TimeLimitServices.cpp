@@ -1,11 +1,10 @@
 #include "dialogs/TimeLimitServices.h"
 
 #include "services/DialogService.h"
-#include "state/SettingsStore.h"
-#include "timelimit/TimeLimitSettings.h"
+#include "state/AppSettings.h"
 
 bool grantExtraTime(QWidget* parent, const TimeLimitServices& services) {
-    if (!TimeLimitSettings::adminPasswordSet(*services.settings)) {
+    if (!AppSettings(*services.settings).hasPassword()) {
         services.dialogs->message(
             parent, QStringLiteral("Extra time can be granted only when an administrator "
                                    "password is set."));

@@ -1,7 +1,6 @@
 #include "dialogs/TipOfTheDayDialog.h"
 
 #include "platform/Pictures.h"
-#include "state/SettingsKeys.h"
 #include "state/TipFile.h"
 #include "ui_TipOfTheDayDialog.h"
 
@@ -20,14 +19,9 @@ TipOfTheDayDialog::TipOfTheDayDialog(const AppServices& services, QWidget* paren
     connect(m_ui->cmdNextTip, &QPushButton::clicked, this, &TipOfTheDayDialog::PickRandomTip);
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    const SettingsStore& settings = *m_services.settings;
-    if (auto icon =
-            Pictures::windowIcon(settings.read(SettingsKeys::kIcon, SettingsKeys::kFirstKey)))
-        setWindowIcon(*icon);
-    const QString company = settings.read(SettingsKeys::kCompanyInfo, SettingsKeys::kFirstKey);
-    setWindowTitle(company.isEmpty()
-                       ? QStringLiteral("Configure your Icon.  It'll appear HERE Too!")
-                       : company + QStringLiteral(" Tip of the Day"));
+    const AppSettings settings = m_services.settings();
+    Pictures::applyWindowIcon(this, settings.iconFile());
+    setWindowTitle(settings.companyCaption(QStringLiteral(" Tip of the Day")));
     if (!LoadTips()) m_ui->lblTipText->setText(missingFileInstructions());
 }
 
@@ -35,7 +29,7 @@ TipOfTheDayDialog::~TipOfTheDayDialog() = default;
 
 bool TipOfTheDayDialog::LoadTips() {
     const std::optional<QStringList> tips =
-        TipFile::read(TipFile::path(m_services.applicationDirectory));
+        TipFile::read(m_services.paths.tipFile());
     if (!tips) return false;
     m_deck.setTips(*tips);
     PickRandomTip();

@@ -10,7 +10,7 @@ namespace Ui {
 class TipOfTheDayDialog;
 }
 
-// The tip of the day `frmTip`: one random tip from T34.txt, another at each Next Tip.
+// The tip of the day `frmTip`: one random tip from the tip file, another at each Next Tip.
 // Modeless; it reads the store and the file once, when it is created.
 class TipOfTheDayDialog : public QDialog {
     Q_OBJECT

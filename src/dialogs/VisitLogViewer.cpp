@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "dialogs/VisitLogModel.h"
-#include "state/SettingsKeys.h"
+#include "platform/Pictures.h"
 #include "ui_VisitLogViewer.h"
 
 namespace {
@@ -19,7 +19,7 @@ VisitLogViewer::VisitLogViewer(const AppServices& services, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::VisitLogViewer>()) {
     m_ui->setupUi(this);
     m_model =
-        new VisitLogModel(services.applicationDirectory + QStringLiteral("\\Links.mdb"), this);
+        new VisitLogModel(services.paths.database(), this);
     m_ui->Visitations->setModel(m_model);
     m_ui->Visitations->setFixedHeight(kListHeight);
 
@@ -57,17 +57,9 @@ QString VisitLogViewer::unreadableLine() {
 }
 
 void VisitLogViewer::showIconAndTitle(const AppServices& services) {
-    const QString iconFile = services.settings->read(SettingsKeys::kIcon, SettingsKeys::kFirstKey);
-    if (iconFile.isEmpty()) {
-        setWindowIcon(QIcon());
-    } else if (const QPixmap picture(iconFile); !picture.isNull()) {
-        setWindowIcon(QIcon(picture));
-    }
-    const QString company =
-        services.settings->read(SettingsKeys::kCompanyInfo, SettingsKeys::kFirstKey);
-    setWindowTitle(company.isEmpty()
-                       ? QStringLiteral("Configure your Icon.  It'll appear HERE Too!")
-                       : company + QStringLiteral(" Log File"));
+    const AppSettings settings = services.settings();
+    Pictures::applyWindowIcon(this, settings.iconFile());
+    setWindowTitle(settings.companyCaption(QStringLiteral(" Log File")));
 }
 
 void VisitLogViewer::loadVisitList() {

@@ -2,69 +2,56 @@
 
 #include <utility>
 
-namespace {
+#include "editors/RecordOutcomes.h"
 
-using Status = QuickLinkOutcome::Status;
-
-QuickLinkOutcome notRun() {
-    return {};
-}
-
-// Success and the trapped failures both end with the list reloaded.
-QuickLinkOutcome afterChange(const QString& error) {
-    QuickLinkOutcome outcome;
-    outcome.status = error.isEmpty() ? Status::Done : Status::Failed;
-    outcome.message = error;
-    outcome.reload = true;
-    return outcome;
-}
-
-}  // namespace
+using RecordOutcomes::afterChange;
+using RecordOutcomes::found;
+using RecordOutcomes::notRun;
+using Status = RecordOutcome::Status;
 
 QuickLinkRecords::QuickLinkRecords(QString databasePath) : m_database(std::move(databasePath)) {}
 
-LinksDatabase::Result<QStringList> QuickLinkRecords::load() const {
-    return m_database.listInKeyOrder(LinksDatabase::Table::Links);
+RecordListing QuickLinkRecords::load() const {
+    const auto names = m_database.listInKeyOrder(LinksDatabase::Table::Links);
+    if (!names.ok()) return {std::nullopt, 0, names.error};
+    return {names.value, int(names.value.size()), {}};
 }
 
-QuickLinkOutcome QuickLinkRecords::show(const QString& selected) const {
+RecordOutcome QuickLinkRecords::show(const QString& selected) const {
     if (selected.isEmpty()) return notRun();
-    const auto found = m_database.lookUp(LinksDatabase::Table::Links, selected);
-    QuickLinkOutcome outcome;
-    if (!found.ok()) {
+    const auto link = m_database.lookUp(LinksDatabase::Table::Links, selected);
+    if (!link.ok()) {
+        RecordOutcome outcome;
         outcome.status = Status::Failed;
         outcome.reload = true;
         return outcome;
     }
-    outcome.status = Status::Done;
-    outcome.link = found.value;
-    return outcome;
+    return found({link.value.text, link.value.url});
 }
 
-QuickLinkOutcome QuickLinkRecords::beginEdit(const QString& selected) const {
+RecordOutcome QuickLinkRecords::beginEdit(const QString& selected) const {
     if (selected.isEmpty()) return notRun();
-    const auto found = m_database.lookUp(LinksDatabase::Table::Links, selected);
-    if (!found.ok()) return afterChange(found.error);
-    QuickLinkOutcome outcome;
-    outcome.status = Status::Done;
-    outcome.link = found.value;
-    return outcome;
+    const auto link = m_database.lookUp(LinksDatabase::Table::Links, selected);
+    if (!link.ok()) return afterChange(link.error);
+    return found({link.value.text, link.value.url});
 }
 
-QuickLinkOutcome QuickLinkRecords::add(const QString& name, const QString& url) const {
+RecordOutcome QuickLinkRecords::add(const QStringList& fields) const {
+    const QString name = fields.value(0);
+    const QString url = fields.value(1);
     if (name.isEmpty() || url.isEmpty()) return notRun();
-    QuickLinkOutcome outcome = afterChange(m_database.addLink(name, url));
-    outcome.disableAdd = !outcome.ok();
+    RecordOutcome outcome = afterChange(m_database.addLink(name, url));
+    if (!outcome.ok()) outcome.disables = RecordEditor::Control::AddRec;
     return outcome;
 }
 
-QuickLinkOutcome QuickLinkRecords::saveEdit(const QString& selected, const QString& name,
-                                            const QString& url) const {
+RecordOutcome QuickLinkRecords::saveEdit(const QString& selected,
+                                         const QStringList& fields) const {
     if (selected.isEmpty()) return notRun();
-    return afterChange(m_database.editLink(selected, name, url));
+    return afterChange(m_database.editLink(selected, fields.value(0), fields.value(1)));
 }
 
-QuickLinkOutcome QuickLinkRecords::remove(const QString& selected) const {
+RecordOutcome QuickLinkRecords::remove(const QString& selected) const {
     if (selected.isEmpty()) return notRun();
     return afterChange(m_database.remove(LinksDatabase::Table::Links, selected));
 }

@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPixmap>
+#include <QWidget>
 
 namespace Pictures {
 
@@ -18,6 +19,10 @@ std::optional<QIcon> windowIcon(const QString& file) {
     const QImage picture = load(file);
     if (picture.isNull()) return std::nullopt;
     return QIcon(QPixmap::fromImage(picture));
+}
+
+void applyWindowIcon(QWidget* window, const QString& file) {
+    if (const auto icon = windowIcon(file)) window->setWindowIcon(*icon);
 }
 
 }  // namespace Pictures

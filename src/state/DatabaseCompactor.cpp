@@ -13,7 +13,7 @@
 #include <optional>
 #include <utility>
 
-#include "DatabasePath.h"
+#include "state/AppPaths.h"
 #include "SqliteConnection.h"
 
 namespace {
@@ -157,16 +157,16 @@ private:
 
 }  // namespace
 
-DatabaseCompactor::DatabaseCompactor(QString applicationDirectory)
-    : m_dir(std::move(applicationDirectory)) {}
+DatabaseCompactor::DatabaseCompactor(const AppPaths& paths)
+    : m_database(paths.database()), m_copy(paths.compactedDatabase()) {}
 
 DatabaseCompactor::Outcome DatabaseCompactor::compact() const {
-    const QString database = DatabasePath::resolve(m_dir + QStringLiteral("/links.mdb"));
+    const QString& database = m_database;
     if (!QFileInfo(database).isFile()) return Outcome::Missing;
 
-    // The replacement below is atomic, so a crush.mdb found now is the leftover of a run
+    // The replacement below is atomic, so a compacted copy found now is the leftover of a run
     // that never finished and holds nothing the database lacks.
-    const QString copy = QDir(m_dir).filePath(QStringLiteral("crush.mdb"));
+    const QString& copy = m_copy;
     if (!removeWithJournal(copy)) return Outcome::Skipped;
     CopyCleanup cleanup(copy);
 
@@ -184,6 +184,6 @@ DatabaseCompactor::Outcome DatabaseCompactor::compact() const {
     if (::rename(copyName.constData(), QFile::encodeName(database).constData()) != 0)
         return Outcome::Skipped;
     cleanup.disarm();
-    syncDirectory(m_dir);
+    syncDirectory(QFileInfo(database).absolutePath());
     return Outcome::Compacted;
 }

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// The fixed addresses of the product. The vendor's home and problem pages ship with the
-// program (pages/ beside the executable), so an offline kiosk still shows something useful.
+// The fixed addresses of the product on the network. The vendor's home and problem pages
+// ship with the program, so an offline kiosk still shows something useful: AppPaths finds
+// them.
 namespace FixedAddresses {
 
-QString vendorHome(const QString& applicationDirectory);
-QString vendorProblemPage(const QString& applicationDirectory);
 QString vendorHelp();
 QString databaseDownload();
 // Lower-case domain of the family site, and the address of its home page.

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <utility>
 
-#include "DatabasePath.h"
 #include "SqliteConnection.h"
 #include "UsageLedger.h"
 
@@ -96,13 +95,13 @@ QString withConnectionToFile(const QString& file, Work work) {
 }
 
 template <typename Work>
-QString withConnection(const QString& callerPath, Work work) {
-    return withConnectionToFile(DatabasePath::resolve(callerPath), std::move(work));
+QString withConnection(const QString& file, Work work) {
+    return withConnectionToFile(file, std::move(work));
 }
 
-QString changeFirstMatch(const QString& callerPath, const QString& statement,
+QString changeFirstMatch(const QString& file, const QString& statement,
                          const QVariantList& values) {
-    return withConnection(callerPath, [&](QSqlQuery& query) {
+    return withConnection(file, [&](QSqlQuery& query) {
         const QString error = execute(query, statement, values);
         if (!error.isEmpty()) return error;
         return query.numRowsAffected() > 0 ? QString() : LinksDatabase::noCurrentRecordError();
@@ -137,10 +136,6 @@ QString creationError(const QString& file) {
 }  // namespace
 
 LinksDatabase::LinksDatabase(QString path) : m_path(std::move(path)) {}
-
-QString LinksDatabase::resolvedPath() const {
-    return DatabasePath::resolve(m_path);
-}
 
 LinksDatabase::Result<QStringList> LinksDatabase::listInKeyOrder(Table table) const {
     Result<QStringList> result;
@@ -255,8 +250,8 @@ QString LinksDatabase::clearLog() const {
 }
 
 QString LinksDatabase::createEmpty(const QString& path) {
-    const QString target = DatabasePath::resolve(path);
-    if (DatabasePath::exists(path)) return existingFileError(target);
+    const QString& target = path;
+    if (QFileInfo::exists(path)) return existingFileError(target);
 
     // The schema is written under a private name and published with link(), which never
     // replaces a file: a concurrent creator or a crash cannot leave a half-made database

@@ -28,13 +28,8 @@ public:
         QString url;
     };
 
-    // `path` is the application directory followed by any of the forms callers use
-    // ("\Links.mdb", "/Links.mdb", "\links.mdb"): either separator, name matched
-    // without regard to letter case.
+    // `path` is the database file, as AppPaths resolves it.
     explicit LinksDatabase(QString path);
-
-    // The file this object reaches after resolving separators and letter case.
-    QString resolvedPath() const;
 
     // Column 1 of every row in key order (order of entry).
     Result<QStringList> listInKeyOrder(Table table) const;

@@ -19,10 +19,6 @@ bool endsWithLineEnd(QFile& file) {
 
 }  // namespace
 
-QString path(const QString& applicationDirectory) {
-    return applicationDirectory + QStringLiteral("/T34.txt");
-}
-
 QStringList splitTips(const QByteArray& bytes) {
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);

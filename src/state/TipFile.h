@@ -4,14 +4,12 @@
 #include <QStringList>
 #include <optional>
 
-// The tip file T34.txt in the application directory: UTF-8 text, one tip per line.
+// The tip file in the application directory (AppPaths::tipFile): UTF-8 text, one tip per line.
 //
 // A line ends at a carriage return, a carriage return followed by a line feed, or a line
 // feed alone (the desktop's text editors write that); the last line needs no end. Every line
 // is one tip, taken verbatim: an empty line is an empty tip, blanks and quotes stay.
 namespace TipFile {
-
-QString path(const QString& applicationDirectory);
 
 // The tips of `text` by the line rules above. A leading byte-order mark is dropped.
 QStringList splitTips(const QByteArray& text);

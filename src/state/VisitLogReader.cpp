@@ -6,7 +6,6 @@
 #include <QVariant>
 #include <utility>
 
-#include "state/DatabasePath.h"
 #include "state/SqliteConnection.h"
 
 namespace {
@@ -15,8 +14,7 @@ using SqlStatements::engineMessage;
 using SqlStatements::execute;
 
 template <typename Work>
-QString withReadConnection(const QString& callerPath, Work work) {
-    const QString file = DatabasePath::resolve(callerPath);
+QString withReadConnection(const QString& file, Work work) {
     if (!QFileInfo::exists(file)) return QStringLiteral("Could not find file '%1'.").arg(file);
     const SqliteConnection connection(file, SqliteConnection::Mode::ReadOnly);
     if (!connection.isOpen()) return engineMessage(connection.database().lastError());

@@ -1,5 +1,6 @@
 #include "timelimit/Reminder.h"
 
+#include "state/AppSettings.h"
 #include "timelimit/TimeLimitSchedule.h"
 
 namespace {
@@ -33,7 +34,7 @@ Reminder::Parsed Reminder::parse(const Reader& read) {
         const std::optional<int> minute = TimeLimitSchedule::parseClock(read(key("Time", n)));
         const QString dateText = read(key("Date", n)).trimmed();
         reminder.date = QDate::fromString(dateText, Qt::ISODate);
-        reminder.speak = read(key("Speak", n)) == QLatin1String("1");
+        reminder.speak = AppSettings::isOn(read(key("Speak", n)));
         QString problem;
         if (reminder.text.isEmpty())
             problem = QStringLiteral("it has no text");
@@ -65,7 +66,7 @@ std::vector<std::pair<QString, QString>> Reminder::entries(const QList<Reminder>
                                                 ? reminder->date.toString(Qt::ISODate)
                                                 : QString());
         result.emplace_back(key("Speak", n),
-                            reminder && reminder->speak ? QStringLiteral("1") : QString());
+                            reminder && reminder->speak ? AppSettings::onText() : QString());
     }
     return result;
 }

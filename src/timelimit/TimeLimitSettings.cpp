@@ -15,8 +15,4 @@ Reminder::Parsed readReminders(const SettingsStore& settings) {
         [&settings](const QString& key) { return settings.read(Reminder::kSection, key); });
 }
 
-bool adminPasswordSet(const SettingsStore& settings) {
-    return !settings.read(QStringLiteral("Password"), QStringLiteral("Hash")).isEmpty();
-}
-
 }  // namespace TimeLimitSettings

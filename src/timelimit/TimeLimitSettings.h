@@ -10,7 +10,5 @@ namespace TimeLimitSettings {
 
 TimeLimitSchedule::Parsed readSchedule(const SettingsStore& settings);
 Reminder::Parsed readReminders(const SettingsStore& settings);
-// The administrator password is kept as `Password`/`Hash`; empty means none is set.
-bool adminPasswordSet(const SettingsStore& settings);
 
 }  // namespace TimeLimitSettings

@@ -29,7 +29,7 @@ AboutBoxTab::AboutBoxTab(const AppServices& services, WizardFileDialogs& fileDia
 AboutBoxTab::~AboutBoxTab() = default;
 
 void AboutBoxTab::lockFixedControls() {
-    const SettingsStore& settings = *m_services.settings;
+    const SettingsStore& settings = *m_services.store;
     LockedControls::apply(settings, m_ui->Text4, K::kVersion, K::kFirstKey);
     LockedControls::apply(settings, m_ui->Text3, K::kDisclaimer, K::kFirstKey);
     LockedControls::apply(settings, m_ui->AboutPicture, K::kAboutImage, K::kFirstKey);
@@ -37,20 +37,20 @@ void AboutBoxTab::lockFixedControls() {
 }
 
 void AboutBoxTab::fillTexts() {
-    m_ui->Text3->setPlainText(m_services.settings->read(K::kDisclaimer, K::kFirstKey));
-    m_ui->Text4->setText(m_services.settings->read(K::kVersion, K::kFirstKey));
+    m_ui->Text3->setPlainText(m_services.settings().disclaimer());
+    m_ui->Text4->setText(m_services.settings().versionText());
 }
 
 void AboutBoxTab::showPicture() {
-    PictureBox::load(m_ui->AboutPicture, m_services.settings->read(K::kAboutImage, K::kFirstKey));
+    PictureBox::load(m_ui->AboutPicture, m_services.settings().aboutImage());
 }
 
 void AboutBoxTab::pictureClicked() {
     FileChooser& dialog = m_fileDialogs.picture;
     dialog.setFilter(QStringLiteral("Custom Image (*.bmp)|*.bmp"));
-    dialog.setDirectory(m_services.applicationDirectory);
+    dialog.setDirectory(m_services.paths.directory());
     const QString file = dialog.choose(window());
-    m_services.settings->write(K::kAboutImage, K::kFirstKey, file);
+    m_services.settings().setAboutImage(file);
     if (!file.isEmpty()) {
         PictureBox::load(m_ui->AboutPicture, file);
         m_services.dialogs->message(window(),
@@ -67,17 +67,17 @@ void AboutBoxTab::findImage() {
     dialog.setFilter(QStringLiteral("Pictures (*.bmp)|*.bmp"));
     const QString file = dialog.choose(window());
     PictureBox::load(m_ui->AboutPicture, file);
-    if (!file.isEmpty()) m_services.settings->write(K::kAboutImage, K::kFirstKey, file);
+    if (!file.isEmpty()) m_services.settings().setAboutImage(file);
 }
 
 void AboutBoxTab::saveVersion() {
-    m_services.settings->write(K::kVersion, K::kFirstKey, m_ui->Text4->text());
+    m_services.settings().setVersionText(m_ui->Text4->text());
     m_services.dialogs->message(
         window(), QStringLiteral("This Version description will appear in the About Box."));
 }
 
 void AboutBoxTab::saveNotes() {
-    m_services.settings->write(K::kDisclaimer, K::kFirstKey, m_ui->Text3->toPlainText());
+    m_services.settings().setDisclaimer(m_ui->Text3->toPlainText());
     m_services.dialogs->message(window(),
                                 QStringLiteral("This text will appear in the About Box."));
 }

@@ -23,27 +23,23 @@ QString BrowsingOptions::restrictionCaption(bool inForce) {
 }
 
 bool BrowsingOptions::restrictionInForce() const {
-    return m_services.settings->read(K::kRestriction, K::kAllowed) == QLatin1String("Yes");
+    return m_services.settings().domainRestrictionOn();
 }
 
 bool BrowsingOptions::manualBrowsingStored() const {
-    return m_services.settings->read(K::kManualBrowsing, K::kAllowed) == QLatin1String("1");
+    return m_services.settings().typingForbidden();
 }
 
 bool BrowsingOptions::disneyStored() const {
-    return m_services.settings->read(K::kDisney, K::kOnly) == QLatin1String("1");
+    return m_services.settings().familySiteOnly();
 }
 
 QString BrowsingOptions::homePage() const {
-    return m_services.settings->read(K::kHome, K::kFirstKey);
+    return m_services.settings().startPage();
 }
 
 bool BrowsingOptions::locked(const char* section, const char* key) const {
-    return m_services.settings->isLocked(QString::fromLatin1(section), QString::fromLatin1(key));
-}
-
-void BrowsingOptions::write(const char* section, const char* key, const QString& value) const {
-    if (!locked(section, key)) m_services.settings->write(section, key, value);
+    return m_services.settings().isLocked(section, key);
 }
 
 void BrowsingOptions::message(QWidget* parent, const QString& text) const {
@@ -51,20 +47,20 @@ void BrowsingOptions::message(QWidget* parent, const QString& text) const {
 }
 
 void BrowsingOptions::saveHomePage(const QString& text) const {
-    write(K::kHome, K::kFirstKey, text);
+    m_services.settings().setStartPage(text);
 }
 
 void BrowsingOptions::manualBrowsingClicked(QWidget* parent, bool ticked) const {
     message(parent, ticked ? QStringLiteral("Manual Browsing Allowed Dis-Allowed.")
                            : QStringLiteral("Manual Browsing Allowed."));
-    write(K::kManualBrowsing, K::kAllowed, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    m_services.settings().setTypingForbidden(ticked);
 }
 
 QString BrowsingOptions::enableDisney(QWidget* parent) const {
     message(parent, QStringLiteral("Disney option is active."));
     const QString familyHome = FixedAddresses::familySiteHome();
-    write(K::kHome, K::kFirstKey, familyHome);
-    write(K::kDisney, K::kOnly, QStringLiteral("1"));
+    m_services.settings().setStartPage(familyHome);
+    m_services.settings().setFamilySiteOnly(true);
     message(parent,
             QStringLiteral("The Disney Selection always over writes the default Home Page "
                            "selection.  When in use, the Disney option will not include access to "
@@ -74,7 +70,7 @@ QString BrowsingOptions::enableDisney(QWidget* parent) const {
 }
 
 std::optional<QString> BrowsingOptions::disableDisney(QWidget* parent) const {
-    write(K::kDisney, K::kOnly, QStringLiteral("0"));
+    m_services.settings().setFamilySiteOnly(false);
     // A start page the system file fixes cannot be replaced, so there is nothing to ask.
     if (locked(K::kHome, K::kFirstKey)) return std::nullopt;
     for (int asked = 0; asked < kHomePagePrompts; ++asked) {
@@ -85,23 +81,22 @@ std::optional<QString> BrowsingOptions::disableDisney(QWidget* parent) const {
                                                    "before proceeding."))
                 .value_or(QString());
         if (!answer.isEmpty()) {
-            write(K::kHome, K::kFirstKey, answer);
+            m_services.settings().setStartPage(answer);
             return answer;
         }
     }
     message(parent, QStringLiteral("Since an empty value is not allowed for proper program "
                                    "operation, we'll enter an address for you.  Take a guess?"));
-    return FixedAddresses::vendorHome(m_services.applicationDirectory);
+    return m_services.paths.vendorHome();
 }
 
 std::optional<bool> BrowsingOptions::toggleRestriction(QWidget* parent,
                                                        const QString& caption) const {
-    const std::optional<QStringList> lockedDomains = m_services.settings->lockedDomains();
+    const std::optional<QStringList> lockedDomains = m_services.store->lockedDomains();
     const auto domains =
         lockedDomains
             ? LinksDatabase::Result<QStringList>{*lockedDomains, {}}
-            : LinksDatabase(m_services.applicationDirectory + QStringLiteral("/Links.mdb"))
-                  .listInKeyOrder(LinksDatabase::Table::Domains);
+            : LinksDatabase(m_services.paths.database()).listInKeyOrder(LinksDatabase::Table::Domains);
     if (!domains.ok() || domains.value.isEmpty()) {
         message(parent, QStringLiteral("This feature can only be enabled once the Domains feature "
                                        "is utilized.  Click on the Domains button and add the "
@@ -110,6 +105,6 @@ std::optional<bool> BrowsingOptions::toggleRestriction(QWidget* parent,
     }
     if (domains.value.first().isEmpty()) return std::nullopt;
     const bool nowInForce = caption != QLatin1String(kEnableCaption);
-    write(K::kRestriction, K::kAllowed, nowInForce ? QStringLiteral("Yes") : QStringLiteral("No"));
+    m_services.settings().setDomainRestrictionOn(nowInForce);
     return nowInForce;
 }

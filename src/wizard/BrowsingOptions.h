@@ -32,7 +32,6 @@ public:
 
 private:
     bool locked(const char* section, const char* key) const;
-    void write(const char* section, const char* key, const QString& value) const;
     void message(QWidget* parent, const QString& text) const;
 
     AppServices m_services;

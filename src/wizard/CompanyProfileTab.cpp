@@ -22,10 +22,10 @@ CompanyProfileTab::CompanyProfileTab(const AppServices& services, QWidget* paren
     for (int i = 0; i < int(all.size()); ++i) {
         QLineEdit* field = all[i];
         const QString key = keyOf(i);
-        if (LockedControls::apply(*m_services.settings, field, SettingsKeys::kCompanyInfo, key))
+        if (LockedControls::apply(*m_services.store, field, SettingsKeys::kCompanyInfo, key))
             continue;
-        ControlEvents::onFocusLoss(field, [this, field, key] {
-            m_services.settings->write(SettingsKeys::kCompanyInfo, key, field->text());
+        ControlEvents::onFocusLoss(field, [this, field, i] {
+            m_services.settings().setCompanyField(i + 1, field->text());
         });
     }
     connect(m_ui->Command17, &QPushButton::clicked, this, &CompanyProfileTab::closeRequested);
@@ -41,5 +41,5 @@ std::array<QLineEdit*, 9> CompanyProfileTab::fields() const {
 void CompanyProfileTab::fillFields() {
     const auto all = fields();
     for (int i = 0; i < int(all.size()); ++i)
-        all[i]->setText(m_services.settings->read(SettingsKeys::kCompanyInfo, keyOf(i)));
+        all[i]->setText(m_services.settings().companyField(i + 1));
 }

@@ -66,7 +66,7 @@ void HomePageTab::lockFixedControls() {
         {m_ui->Command1, K::kRestriction, K::kAllowed},
     };
     for (const auto& entry : keyed)
-        LockedControls::apply(*m_services.settings, entry.control, entry.section, entry.key);
+        LockedControls::apply(*m_services.store, entry.control, entry.section, entry.key);
 }
 
 void HomePageTab::showRestrictionState() {
@@ -83,7 +83,7 @@ void HomePageTab::applyStoredOptions() {
     apply(m_ui->ManualBrowsing, m_options.manualBrowsingStored(),
           [this] { manualBrowsingClicked(true); });
     apply(m_ui->Disney, m_options.disneyStored(), [this] { disneyClicked(true); });
-    setQuietly(m_ui->Password, WizardPassword(*m_services.settings, *m_services.dialogs).isSet());
+    setQuietly(m_ui->Password, WizardPassword(m_services.settings(), *m_services.dialogs).isSet());
 }
 
 void HomePageTab::fillHomePage() {
@@ -91,7 +91,7 @@ void HomePageTab::fillHomePage() {
 }
 
 QString HomePageTab::showIcon() {
-    const QString file = m_services.settings->read(K::kIcon, K::kFirstKey);
+    const QString file = m_services.settings().iconFile();
     if (file.isEmpty()) return file;
     PictureBox::load(m_ui->Image6, file);
     m_ui->icontext->setText(file);
@@ -133,7 +133,7 @@ void HomePageTab::disneyClicked(bool ticked) {
 }
 
 void HomePageTab::passwordClicked(bool ticked) {
-    const WizardPassword password(*m_services.settings, *m_services.dialogs);
+    const WizardPassword password(m_services.settings(), *m_services.dialogs);
     const bool done = ticked ? password.choose(window()) : password.remove(window());
     if (!done) setQuietly(m_ui->Password, !ticked);
 }
@@ -167,7 +167,7 @@ void HomePageTab::connectTimeLimitButtons() {
 void HomePageTab::wireIcon() {
     for (QWidget* control :
          {static_cast<QWidget*>(m_ui->Image6), static_cast<QWidget*>(m_ui->icontext)}) {
-        if (!LockedControls::apply(*m_services.settings, control, K::kIcon, K::kFirstKey))
+        if (!LockedControls::apply(*m_services.store, control, K::kIcon, K::kFirstKey))
             ControlEvents::onClick(control, [this] { chooseIcon(); });
     }
 }
@@ -175,11 +175,11 @@ void HomePageTab::wireIcon() {
 void HomePageTab::chooseIcon() {
     FileChooser& dialog = m_fileDialogs.icon;
     dialog.setFilter(QStringLiteral("Pictures (*.ico)|*.ico"));
-    dialog.setDirectory(m_services.applicationDirectory);
+    dialog.setDirectory(m_services.paths.directory());
     const QString file = dialog.choose(window());
     PictureBox::load(m_ui->Image6, file);
     if (file.isEmpty()) return;
-    m_services.settings->write(K::kIcon, K::kFirstKey, file);
+    m_services.settings().setIconFile(file);
     m_ui->icontext->setText(file);
 }
 
@@ -200,5 +200,5 @@ void HomePageTab::wireMaintenanceCommands() {
          [](MaintenanceCommands& c) { c.configureSettings(qEnvironmentVariable("PATH")); });
     bind(m_ui->Command67,
          [this](MaintenanceCommands& c) { c.selectMailClient(m_fileDialogs.picture); });
-    LockedControls::apply(*m_services.settings, m_ui->Command67, K::kEMail, K::kSelection);
+    LockedControls::apply(*m_services.store, m_ui->Command67, K::kEMail, K::kSelection);
 }

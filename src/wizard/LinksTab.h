@@ -3,18 +3,18 @@
 #include <QWidget>
 #include <memory>
 
-#include "dialogs/RecordEditor.h"
 #include "editors/QuickLinkRecords.h"
 #include "services/AppServices.h"
 
-class RecordEditorBinder;
+class RecordEditor;
+class RecordEditorForm;
 
 namespace Ui {
 class LinksTab;
 }
 
-// The wizard's "Links" tab: the quick-link editor. Its modes are the record editor's, shared
-// with the domain list editor; its database commands and their failures are QuickLinkRecords'.
+// The wizard's "Links" tab: the quick-link editor, the record-editor form over the quick
+// links.
 class LinksTab : public QWidget {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ public:
     // start-up and after every change.
     void loadQuickLinkList();
 
-    const RecordEditor& editor() const { return m_editor; }
+    const RecordEditor& editor() const;
 
 signals:
     void closeRequested();
@@ -35,25 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showQuickLink();
-    void newRecord();
-    void addRecord();
-    void cancelAddNew();
-    void editSelected();
-    void saveEdit();
-    void stopEditing();
-    void deleteSelected();
-
-    QString selectedText() const;
-    void applyStates();
-    void setBoxes(const QString& name, const QString& url);
-    // Shows the outcome's message and runs the reload it asks for.
-    void finish(const QuickLinkOutcome& outcome);
     void moveFocusOnFrom(QObject* field);
 
     std::unique_ptr<Ui::LinksTab> m_ui;
     AppServices m_services;
     QuickLinkRecords m_records;
-    RecordEditor m_editor;
-    std::unique_ptr<RecordEditorBinder> m_binder;
+    RecordEditorForm* m_form = nullptr;
 };

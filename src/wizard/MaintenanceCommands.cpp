@@ -20,12 +20,8 @@ MaintenanceCommands::MaintenanceCommands(const AppServices& services, QWidget* p
     if (!m_openFile) m_openFile = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
-QString MaintenanceCommands::databasePath() const {
-    return m_services.applicationDirectory + QStringLiteral("\\Links.mdb");
-}
-
 bool MaintenanceCommands::clearLog() {
-    const QString error = LinksDatabase(databasePath()).clearLog();
+    const QString error = LinksDatabase(m_services.paths.database()).clearLog();
     if (!error.isEmpty()) {
         m_services.dialogs->message(m_parent, error);
         return false;
@@ -38,11 +34,11 @@ void MaintenanceCommands::addDailyTip() {
     const std::optional<QString> answer = m_services.dialogs->inputText(
         m_parent, QStringLiteral("Please enter a new tip of the day."),
         QStringLiteral("Enter New Tip"));
-    TipFile::appendTip(TipFile::path(m_services.applicationDirectory), answer.value_or(QString()));
+    TipFile::appendTip(m_services.paths.tipFile(), answer.value_or(QString()));
 }
 
 void MaintenanceCommands::editTips() {
-    const QString file = TipFile::path(m_services.applicationDirectory);
+    const QString file = m_services.paths.tipFile();
     if (!QFile::exists(file)) {
         QFile created(file);
         created.open(QIODevice::WriteOnly);
@@ -94,15 +90,14 @@ void MaintenanceCommands::selectMailClient(FileChooser& sharedDialog) {
     // The browser runs the stored text as a command line: a blank in the path must not
     // split the program's name.
     if (program.contains(QLatin1Char(' '))) program = QLatin1Char('"') + program + QLatin1Char('"');
-    m_services.settings->write(SettingsKeys::kEMail, SettingsKeys::kSelection, program);
+    m_services.settings().setMailClient(program);
     m_services.dialogs->message(m_parent, program.isEmpty()
                                               ? QStringLiteral("EMail selection is not active.")
                                               : QStringLiteral("EMail selection active."));
 }
 
 void MaintenanceCommands::reinitialiseSettings() {
-    SettingsKeys::reinitialise(*m_services.settings,
-                               FixedAddresses::vendorProblemPage(m_services.applicationDirectory));
+    SettingsKeys::reinitialise(*m_services.store, m_services.paths.vendorProblemPage());
     m_services.dialogs->message(
         m_parent, QStringLiteral("The settings have been reinitialized.  Restart the browser "
                                  "before attempting a re-configuration of ANY settings."));

@@ -24,9 +24,9 @@ public:
     // Deletes every visit in one statement and says so. On failure it shows the engine's
     // message and returns false: the caller then reloads its quick-link list.
     bool clearLog();
-    // Asks for a tip and appends it, in double quotes, to T34.txt (a cancel appends "").
+    // Asks for a tip and appends it, in double quotes, to the tip file (a cancel appends "").
     void addDailyTip();
-    // Opens T34.txt in the desktop's text editor, creating an empty file when none is there.
+    // Opens the tip file in the desktop's text editor, creating an empty file when none is there.
     void editTips();
     // Opens the desktop's network or proxy settings, or says that none was found.
     void configureSettings(const QString& searchPath);
@@ -41,8 +41,6 @@ public:
     static QString networkSettingsUnavailableMessage();
 
 private:
-    QString databasePath() const;
-
     AppServices m_services;
     QWidget* m_parent;
     FileOpener m_openFile;

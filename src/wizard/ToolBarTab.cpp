@@ -80,7 +80,7 @@ ToolBarTab::ToolBarTab(const AppServices& services, QWidget* parent)
 ToolBarTab::~ToolBarTab() = default;
 
 void ToolBarTab::loadButtons() {
-    m_entry = std::make_unique<ToolbarEntry>(*m_services.settings);
+    m_entry = std::make_unique<ToolbarEntry>(*m_services.store);
     m_ui->MaxButtons->setText(QString::number(m_entry->toolbarSlots().maxButtons()));
     m_ui->CapacityNote->setText(m_entry->view().capacityNote);
     m_ui->CapacityNote->setVisible(!m_entry->view().capacityNote.isEmpty());
@@ -177,14 +177,14 @@ void ToolBarTab::showPreview(const QString& path) {
 void ToolBarTab::searchPicture() {
     if (!m_entry || !m_entry->view().searchPath.enabled) return;
     const QString file = m_services.dialogs->openFileName(
-        window(), {}, ToolbarEntry::kPictureFilter, m_services.applicationDirectory);
+        window(), {}, ToolbarEntry::kPictureFilter, m_services.paths.directory());
     run([&file](ToolbarEntry& e) { return e.searchPicture(file); });
 }
 
 void ToolBarTab::searchCommandLine() {
     if (!m_entry || !m_entry->view().commandLineSearch.enabled) return;
     const QString file = m_services.dialogs->openFileName(
-        window(), {}, ToolbarEntry::kCommandLineFilter, m_services.applicationDirectory);
+        window(), {}, ToolbarEntry::kCommandLineFilter, m_services.paths.directory());
     run([&file](ToolbarEntry& e) { return e.searchCommandLine(file); });
 }
 

@@ -48,7 +48,7 @@ QString WizardDialog::closingMessage() {
 
 // One COUNT(*); a log that cannot be read counts as empty.
 int WizardDialog::visitCount() const {
-    const auto count = LinksDatabase(m_services.applicationDirectory + QStringLiteral("/Links.mdb"))
+    const auto count = LinksDatabase(m_services.paths.database())
                            .count(LinksDatabase::Table::Visited);
     return count.ok() ? count.value : 0;
 }

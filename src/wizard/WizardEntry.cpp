@@ -8,10 +8,10 @@
 namespace WizardEntry {
 
 bool admit(const AppServices& services, QWidget* parent, const QString& buttonCapacity) {
-    if (!WizardPassword(*services.settings, *services.dialogs).admit(parent)) return false;
+    if (!WizardPassword(services.settings(), *services.dialogs).admit(parent)) return false;
     if (!buttonCapacity.isEmpty() &&
-        !services.settings->isLocked(SettingsKeys::kButtonCount, SettingsKeys::kAmount))
-        services.settings->write(SettingsKeys::kButtonCount, SettingsKeys::kAmount, buttonCapacity);
+        !services.settings().isLocked(SettingsKeys::kButtonCount, SettingsKeys::kAmount))
+        services.settings().setButtonCount(buttonCapacity);
     return true;
 }
 

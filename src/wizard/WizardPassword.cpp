@@ -3,10 +3,8 @@
 #include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
 #include "services/DialogService.h"
-#include "state/SettingsKeys.h"
-#include "state/SettingsStore.h"
 
-WizardPassword::WizardPassword(SettingsStore& settings, DialogService& dialogs)
+WizardPassword::WizardPassword(AppSettings settings, DialogService& dialogs)
     : m_settings(settings), m_dialogs(dialogs) {}
 
 QString WizardPassword::newPrompt() {
@@ -30,7 +28,7 @@ QString WizardPassword::notStoredMessage() {
 }
 
 QString WizardPassword::storedHash() const {
-    return m_settings.read(SettingsKeys::kPassword, SettingsKeys::kHash);
+    return m_settings.passwordHash();
 }
 
 bool WizardPassword::isSet() const {
@@ -54,8 +52,7 @@ bool WizardPassword::choose(QWidget* parent) const {
         m_dialogs.message(parent, mismatchMessage());
         return false;
     }
-    if (!m_settings.write(SettingsKeys::kPassword, SettingsKeys::kHash,
-                          AdminPassword::hash(*first))) {
+    if (!m_settings.setPasswordHash(AdminPassword::hash(*first))) {
         m_dialogs.message(parent, notStoredMessage());
         return false;
     }
@@ -64,5 +61,5 @@ bool WizardPassword::choose(QWidget* parent) const {
 
 bool WizardPassword::remove(QWidget* parent) const {
     return admit(parent) &&
-           m_settings.write(SettingsKeys::kPassword, SettingsKeys::kHash, QString());
+           m_settings.setPasswordHash(QString());
 }

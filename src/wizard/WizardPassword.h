@@ -2,14 +2,15 @@
 
 #include <QString>
 
+#include "state/AppSettings.h"
+
 class DialogService;
 class QWidget;
-class SettingsStore;
 
 // The administrator password that guards the wizard, kept as a hash in `Password`/`Hash`.
 class WizardPassword {
 public:
-    WizardPassword(SettingsStore& settings, DialogService& dialogs);
+    WizardPassword(AppSettings settings, DialogService& dialogs);
 
     bool isSet() const;
     // True when no password is set or the right one is typed (AdminPasswordPrompt::admit).
@@ -29,6 +30,6 @@ public:
 private:
     QString storedHash() const;
 
-    SettingsStore& m_settings;
+    AppSettings m_settings;
     DialogService& m_dialogs;
 };

@@ -22,10 +22,9 @@ namespace {
 // The little a policy needs of its window.
 class PolicyWindow : public NavigationPolicy::Window {
 public:
-    QString addressText() const override { return address; }
     void setAddressText(const QString& text) override { address = text; }
     void stopBusyAnimation() override {}
-    void recordHistory() override {}
+    void recordHistory(const QString&) override {}
     void showMessage(const QString& text) override { messages << text; }
     void closeWindow() override {}
     QString address;
@@ -64,8 +63,8 @@ private slots:
         FakeWebComponent web(&page);
         PolicyWindow window;
         NavigationPolicy policy(LayoutProfile::of(ProfileKind::ZD), web, window);
-        policy.setDatabasePath(m_dir->path() + QStringLiteral("\\Links.mdb"));
-        policy.setModes(QStringLiteral("0"), QStringLiteral("No"));
+        policy.setDatabasePath(databaseFile());
+        policy.setModes(false, false);
         QObject::connect(
             &web, &WebComponent::BeforeNavigate2, &web,
             [&](const QString& url, bool topLevel) { policy.beforeNavigate(url, topLevel); });

@@ -43,8 +43,8 @@ class TestDomainListEditor : public QObject {
     }
     std::unique_ptr<DomainListEditor> open() {
         AppServices s;
-        s.applicationDirectory = m_env->appPath();
-        s.settings = m_env->settings.get();
+        s.paths = AppPaths::withPagesInside(m_env->appPath());
+        s.store = m_env->settings.get();
         s.dialogs = &m_env->dialogs;
         return std::make_unique<DomainListEditor>(s, m_wizard);
     }

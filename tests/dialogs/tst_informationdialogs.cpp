@@ -12,6 +12,7 @@
 #include "dialogs/CompanyProfileDialog.h"
 #include "dialogs/InformationDialogs.h"
 #include "dialogs/TipOfTheDayDialog.h"
+#include "state/AppPaths.h"
 #include "state/SettingsKeys.h"
 #include "state/TipFile.h"
 
@@ -47,7 +48,7 @@ class InformationDialogsTest : public QObject {
     std::unique_ptr<DialogsFixture> m_fx;
 
     void writeTips(const QByteArray& bytes) {
-        QFile file(TipFile::path(m_fx->appDir.path()));
+        QFile file(AppPaths::withPagesInside(m_fx->appDir.path()).tipFile());
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
     }
@@ -277,7 +278,7 @@ private slots:
     }
     void missingOrUnreadableTipFileShowsTheInstructions() {
         QFETCH(bool, directoryInItsPlace);
-        if (directoryInItsPlace) QVERIFY(QDir().mkpath(TipFile::path(m_fx->appDir.path())));
+        if (directoryInItsPlace) QVERIFY(QDir().mkpath(AppPaths::withPagesInside(m_fx->appDir.path()).tipFile()));
         TipOfTheDayDialog dialog(m_fx->services());
         const QString instructions = QStringLiteral(
             "That the tip file was not found? \r\n\r\nCreate a text file named T34.txt using "

@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "dialogs/RecordEditor.h"
+#include "editors/RecordEditor.h"
 
 namespace {
 

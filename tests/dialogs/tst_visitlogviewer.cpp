@@ -25,8 +25,8 @@ class TestVisitLogViewer : public QObject {
     }
     std::unique_ptr<VisitLogViewer> open() {
         AppServices s;
-        s.applicationDirectory = m_env->appPath();
-        s.settings = m_env->settings.get();
+        s.paths = AppPaths::withPagesInside(m_env->appPath());
+        s.store = m_env->settings.get();
         s.dialogs = &m_env->dialogs;
         return std::make_unique<VisitLogViewer>(s);
     }

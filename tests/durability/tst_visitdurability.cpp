@@ -81,6 +81,14 @@ public:
     const QStringList& reports() const { return m_reports; }
     QString errors() { return QString::fromLocal8Bit(m_process.readAllStandardError()); }
 
+    // False when the writer ends or stalls before it says it is about to write.
+    bool awaitReady() {
+        while (!m_ready) {
+            if (!m_process.canReadLine() && !m_process.waitForReadyRead(kPatienceMs)) return false;
+            collect();
+        }
+        return true;
+    }
     // False when the writer ends or stalls before `count` reports are in.
     bool awaitReports(int count) {
         collect();
@@ -106,11 +114,18 @@ public:
 private:
     // A line still being written is left for the next call.
     void collect() {
-        while (m_process.canReadLine())
-            m_reports << QString::fromLatin1(m_process.readLine()).trimmed();
+        while (m_process.canReadLine()) {
+            const QString line = QString::fromLatin1(m_process.readLine()).trimmed();
+            if (!m_ready && line == QLatin1String("ready")) {
+                m_ready = true;
+                continue;
+            }
+            m_reports << line;
+        }
     }
 
     QProcess m_process;
+    bool m_ready = false;
     QStringList m_reports;
 };
 
@@ -177,9 +192,8 @@ void VisitDurabilityTest::concurrentWritersLoseNoRow() {
     {
         const Connection gate(m_file);
         QCOMPARE(gate.execute(QStringLiteral("BEGIN IMMEDIATE")), QString());
-        QVERIFY(first.process().waitForStarted(kPatienceMs));
-        QVERIFY(second.process().waitForStarted(kPatienceMs));
-        QTest::qWait(500);
+        QVERIFY(first.awaitReady());
+        QVERIFY(second.awaitReady());
         QCOMPARE(first.process().state(), QProcess::Running);
         QCOMPARE(second.process().state(), QProcess::Running);
         QCOMPARE(gate.execute(QStringLiteral("COMMIT")), QString());
@@ -202,11 +216,11 @@ void VisitDurabilityTest::writerWaitsForAHeldWriteLock() {
         QCOMPARE(holder.execute(QStringLiteral("INSERT INTO Visited (Visited) VALUES ('holder')")),
                  QString());
         Writer writer(m_file, QStringLiteral("waiting"), 3);
-        QVERIFY(writer.process().waitForStarted(kPatienceMs));
-        QTest::qWait(1000);
-        // Blocked, not failed: still running and nothing acknowledged.
+        QVERIFY(writer.awaitReady());
+        // Blocked, not failed: still running and nothing acknowledged while the lock holds;
+        // its rows come after the holder's once the lock goes.
         QCOMPARE(writer.process().state(), QProcess::Running);
-        QCOMPARE(writer.process().bytesAvailable(), 0);
+        QVERIFY(writer.reports().isEmpty());
         QCOMPARE(holder.execute(QStringLiteral("COMMIT")), QString());
         QVERIFY2(writer.finish(), qPrintable(writer.errors()));
         QCOMPARE(writer.reports(), indices(3));

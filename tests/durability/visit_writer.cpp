@@ -1,6 +1,7 @@
 // Appends the visits "<prefix> 0" ... "<prefix> <count - 1>" to a links database one call
 // at a time and reports each index on stdout once its call has returned, so that a parent
-// process knows exactly which rows the database has acknowledged.
+// process knows exactly which rows the database has acknowledged. A first line "ready" says
+// that the writer is about to make its first call.
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
     }
 
     const LinksDatabase db(args[1]);
+    std::printf("ready\n");
+    std::fflush(stdout);
     for (int i = 0; i < count; ++i) {
         const QString error = db.appendVisit(args[2] + QLatin1Char(' ') + QString::number(i));
         if (!error.isEmpty()) {

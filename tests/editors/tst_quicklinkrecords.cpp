@@ -3,7 +3,7 @@
 #include "DatabaseFixture.h"
 #include "editors/QuickLinkRecords.h"
 
-using Status = QuickLinkOutcome::Status;
+using Status = RecordOutcome::Status;
 
 namespace {
 
@@ -32,20 +32,22 @@ private slots:
         DatabaseFixture fixture;
         QVERIFY(fixture.isValid());
         QuickLinkRecords records(fixture.directory() + QStringLiteral("/Links.mdb"));
-        auto empty = records.load();
-        QVERIFY(empty.ok());
-        QCOMPARE(empty.value, QStringList());
+        const RecordListing empty = records.load();
+        QVERIFY(empty.message.isEmpty());
+        QCOMPARE(empty.lines, std::optional<QStringList>(QStringList()));
         LinksDatabase db(fixture.databasePath());
         for (const QString& link : kLinks)
             QVERIFY(db.addLink(link.section('|', 0, 0), link.section('|', 1)).isEmpty());
-        QCOMPARE(records.load().value, (QStringList{"Library", "Games", "Library"}));
+        const RecordListing three = records.load();
+        QCOMPARE(three.lines, std::optional<QStringList>({"Library", "Games", "Library"}));
+        QCOMPARE(three.count, 3);
 
         DatabaseFixture noDatabase(QString{});
         const auto missing =
             QuickLinkRecords(noDatabase.directory() + QStringLiteral("/Links.mdb")).load();
-        QVERIFY(!missing.ok());
-        QVERIFY2(missing.error.startsWith(QStringLiteral("Could not find file")),
-                 qPrintable(missing.error));
+        QVERIFY(!missing.lines);
+        QVERIFY2(missing.message.startsWith(QStringLiteral("Could not find file")),
+                 qPrintable(missing.message));
     }
 
     void commands_data() {
@@ -144,25 +146,25 @@ private slots:
                 QVERIFY(db.addLink(row.section('|', 0, 0), row.section('|', 1)).isEmpty());
         }
         const QuickLinkRecords records(fixture.directory() + QStringLiteral("/Links.mdb"));
-        QuickLinkOutcome outcome;
+        RecordOutcome outcome;
         if (command == QLatin1String("show")) outcome = records.show(args[0]);
         if (command == QLatin1String("beginEdit")) outcome = records.beginEdit(args[0]);
-        if (command == QLatin1String("add")) outcome = records.add(args[0], args[1]);
+        if (command == QLatin1String("add")) outcome = records.add({args[0], args[1]});
         if (command == QLatin1String("saveEdit"))
-            outcome = records.saveEdit(args[0], args[1], args[2]);
+            outcome = records.saveEdit(args[0], {args[1], args[2]});
         if (command == QLatin1String("remove")) outcome = records.remove(args[0]);
 
         QCOMPARE(int(outcome.status), status);
+        const QString shown = outcome.messages.join(QLatin1Char('\n'));
         if (message == QLatin1String("no record"))
-            QCOMPARE(outcome.message, LinksDatabase::noCurrentRecordError());
+            QCOMPARE(shown, LinksDatabase::noCurrentRecordError());
         else if (message == QLatin1String("missing file"))
-            QVERIFY2(outcome.message.startsWith(QStringLiteral("Could not find file")),
-                     qPrintable(outcome.message));
+            QVERIFY2(shown.startsWith(QStringLiteral("Could not find file")), qPrintable(shown));
         else
-            QCOMPARE(outcome.message, QString());
+            QCOMPARE(shown, QString());
         QCOMPARE(outcome.reload, reload);
-        QCOMPARE(outcome.disableAdd, disableAdd);
-        QCOMPARE(outcome.link.text + '|' + outcome.link.url, link);
+        QCOMPARE(outcome.disables == RecordEditor::Control::AddRec, disableAdd);
+        QCOMPARE(outcome.fields.value(0) + '|' + outcome.fields.value(1), link);
         if (database) QCOMPARE(storedLinks(fixture.databasePath()), after);
     }
 };

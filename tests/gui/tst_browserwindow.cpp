@@ -6,6 +6,7 @@
 
 #include "FakeWindowFixture.h"
 #include "browser/CustomToolbar.h"
+#include "state/AppPaths.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -33,7 +34,7 @@ private slots:
         m_env->settings->write(kHome, kFirstKey, home);
         BrowserWindow* window = open(ProfileKind::ZD, true);
         const QString expected =
-            vendorFallback ? FixedAddresses::vendorHome(m_env->appPath()) : home;
+            vendorFallback ? AppPaths::withPagesInside(m_env->appPath()).vendorHome() : home;
         QCOMPARE(window->startingAddress(), expected);
         QCOMPARE(fake(window)->calls, QStringList{QStringLiteral("Navigate ") + expected});
         QVERIFY(window->isVisible());
@@ -142,7 +143,8 @@ private slots:
         m_env->settings->write(kRestriction, kAllowed, QStringLiteral("Yes"));
         BrowserWindow* window = open(ProfileKind::ZD2);
         QCOMPARE(window->objectName(), QStringLiteral("ZD2"));
-        QCOMPARE(window->databasePath(), m_env->appPath() + QStringLiteral("\\Links.mdb"));
+        // The allowed domains came from the application directory's database without a message.
+        QVERIFY(window->policy().domainRestriction());
         QVERIFY(m_env->dialogs.messages.isEmpty());
         auto* windir = window->findChild<QLineEdit*>(QStringLiteral("WINDIR"));
         QVERIFY(windir && !windir->isVisible());

@@ -136,7 +136,7 @@ private slots:
         addressBox(window)->setEditText(QStringLiteral("typed"));
         emit fake(window)->BeforeNavigate2(QStringLiteral("http://www.disney.com/"));
         QCOMPARE(addressBox(window)->currentText(), QStringLiteral("typed"));
-        QCOMPARE(window->policy().clickUrl(), QString());
+        QCOMPARE(window->policy().requestedAddress(), QString());
         emit fake(window)->BeforeNavigate2(QStringLiteral("http://other.example/"));
         QCOMPARE(addressBox(window)->currentText(), QStringLiteral("http://other.example/"));
     }
@@ -469,7 +469,7 @@ private slots:
         enter(window, QStringLiteral(" www.School.example/a b "));
         QCOMPARE(fake(window)->calls,
                  QStringList{QStringLiteral("Navigate  www.School.example/a b ")});
-        QCOMPARE(window->policy().clickUrl(), QStringLiteral(" www.School.example/a b "));
+        QCOMPARE(window->policy().requestedAddress(), QStringLiteral(" www.School.example/a b "));
 
         // Enter on the text of an older history entry navigates once, not once per route.
         fake(window)->completeNavigation(QStringLiteral("http://a.example/"));

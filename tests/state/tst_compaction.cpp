@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "DatabaseFixture.h"
+#include "state/AppPaths.h"
 #include "state/DatabaseCompactor.h"
 #include "state/LinksDatabase.h"
 
@@ -171,7 +172,7 @@ void CompactionTest::compactionKeepsEveryRow() {
     QCOMPARE(rows.size(), 104);
     const qint64 sizeBefore = QFileInfo(file).size();
 
-    QCOMPARE(DatabaseCompactor(fixture.directory()).compact(), Outcome::Compacted);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Compacted);
 
     QCOMPARE(TestDatabase::dump(file), rows);
     QCOMPARE(fixture.entries(), QStringList{fileName});
@@ -207,7 +208,7 @@ void CompactionTest::compactsOnlyWithATenthOfThePagesFree() {
     const QStringList rows = TestDatabase::dump(file);
     const QByteArray bytes = TestDatabase::readBytes(file);
 
-    QCOMPARE(DatabaseCompactor(fixture.directory()).compact(),
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(),
              compacted ? Outcome::Compacted : Outcome::NothingToReclaim);
 
     QCOMPARE(TestDatabase::dump(file), rows);
@@ -247,7 +248,7 @@ void CompactionTest::everyTableOfTheFileIsCounted() {
     }
     const qint64 visits = TestDatabase::number(file, "SELECT COUNT(*) FROM Visited");
 
-    QCOMPARE(DatabaseCompactor(fixture.directory()).compact(), Outcome::Compacted);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Compacted);
 
     QCOMPARE(TestDatabase::number(file, "SELECT COUNT(*) FROM " + table), rows);
     QCOMPARE(TestDatabase::number(file, "SELECT COUNT(*) FROM Visited"), visits);
@@ -271,7 +272,7 @@ void CompactionTest::damagedDatabaseIsLeftByteIdentical() {
     const QString file = fixture.filePath("Links.mdb");
     QVERIFY(TestDatabase::writeBytes(file, content));
 
-    QCOMPARE(DatabaseCompactor(fixture.directory()).compact(), Outcome::Skipped);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Skipped);
 
     QCOMPARE(TestDatabase::readBytes(file), content);
     QCOMPARE(fixture.entries(), QStringList{"Links.mdb"});
@@ -297,7 +298,7 @@ void CompactionTest::unwritableDirectoryKeepsEveryRow() {
     const UnwritableDirectory unwritable(fixture.directory());
     if (unwritable.acceptsNewFiles()) QSKIP("This file system lets the test write anywhere.");
 
-    QCOMPARE(DatabaseCompactor(fixture.directory()).compact(), Outcome::Skipped);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Skipped);
 
     QCOMPARE(TestDatabase::readBytes(file), bytes);
     QCOMPARE(TestDatabase::dump(file), rows);
@@ -307,7 +308,7 @@ void CompactionTest::unwritableDirectoryKeepsEveryRow() {
 void CompactionTest::missingDatabaseIsReported() {
     const DatabaseFixture fixture(QString{});
 
-    QCOMPARE(DatabaseCompactor(fixture.directory()).compact(), Outcome::Missing);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Missing);
 
     QCOMPARE(fixture.entries(), QStringList());
 }
@@ -331,7 +332,7 @@ void CompactionTest::makeDatabaseCreatesOnlyWhenMissing() {
     const QDateTime modified = QFileInfo(existing).lastModified();
 
     QProcess tool;
-    tool.start(ZELVO_MAKE_DATABASE, {"--if-missing", fixture.directory() + "\\Links.mdb"});
+    tool.start(ZELVO_MAKE_DATABASE, {"--if-missing", fixture.directory()});
     QVERIFY(tool.waitForFinished());
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
     QCOMPARE(tool.exitCode(), 0);

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "DatabaseFixture.h"
-#include "state/DatabasePath.h"
+#include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 
 using Table = LinksDatabase::Table;
@@ -102,7 +102,9 @@ void LinksDatabaseTest::createEmptyRefusesAnExistingFile() {
     const QByteArray content("not a database, but somebody's file");
     QVERIFY(TestDatabase::writeBytes(fixture.filePath(existingName), content));
 
-    const QString error = LinksDatabase::createEmpty(fixture.filePath("Links.mdb"));
+    // The application directory's database in any letter case is the one to create.
+    const QString error =
+        LinksDatabase::createEmpty(AppPaths::withPagesInside(fixture.directory()).database());
 
     QCOMPARE(error,
              QStringLiteral("The file '%1' already exists.").arg(fixture.filePath(existingName)));
@@ -132,7 +134,7 @@ void LinksDatabaseTest::missingFileIsNamedAndNotCreated() {
     QFETCH(Call, call);
     const DatabaseFixture fixture(QString{});
 
-    const QString error = call(LinksDatabase(fixture.directory() + "\\Links.mdb"));
+    const QString error = call(LinksDatabase(fixture.directory() + "/Links.mdb"));
 
     QCOMPARE(error, QStringLiteral("Could not find file '%1'.").arg(fixture.filePath("Links.mdb")));
     QCOMPARE(fixture.entries(), QStringList());
@@ -234,28 +236,29 @@ void LinksDatabaseTest::duplicateTextsActOnTheFirstRow() {
 void LinksDatabaseTest::pathFormsReachOneFile_data() {
     QTest::addColumn<QString>("fileOnDisk");
     QTest::addColumn<QString>("directoryPrefix");
-    QTest::addColumn<QString>("callerSuffix");
+    QTest::addColumn<QString>("directorySuffix");
     const auto row = [](const char* name, const char* onDisk, const char* prefix,
                         const char* suffix) { QTest::newRow(name) << onDisk << prefix << suffix; };
-    row("browser window", "Links.mdb", "zelvo-db", "\\Links.mdb");
-    row("wizard", "Links.mdb", "zelvo-db", "/Links.mdb");
-    row("start-up", "Links.mdb", "zelvo-db", "\\links.mdb");
-    row("capitals on disk", "LINKS.MDB", "zelvo-db", "\\Links.mdb");
-    row("doubled separator", "Links.mdb", "zelvo-db", "/\\links.mdb");
-    row("characters with meaning in a URI", "Links.mdb", "zelvo db ?#%20&", "\\links.mdb");
+    row("usual spelling", "Links.mdb", "zelvo-db", "");
+    row("directory with its separator", "Links.mdb", "zelvo-db", "/");
+    row("lower case on disk", "links.mdb", "zelvo-db", "");
+    row("capitals on disk", "LINKS.MDB", "zelvo-db", "");
+    row("doubled separator", "links.mdb", "zelvo-db", "//");
+    row("characters with meaning in a URI", "Links.mdb", "zelvo db ?#%20&", "/");
 }
 
+// The application directory's database is found whatever the letter case of its name.
 void LinksDatabaseTest::pathFormsReachOneFile() {
     QFETCH(QString, fileOnDisk);
     QFETCH(QString, directoryPrefix);
-    QFETCH(QString, callerSuffix);
+    QFETCH(QString, directorySuffix);
     const DatabaseFixture fixture(fileOnDisk, directoryPrefix);
     QVERIFY(fixture.isValid());
-    const QString callerPath = fixture.directory() + callerSuffix;
-    const LinksDatabase db(callerPath);
+    const AppPaths paths = AppPaths::withPagesInside(fixture.directory() + directorySuffix);
+    const LinksDatabase db(paths.database());
 
-    QVERIFY(DatabasePath::exists(callerPath));
-    QCOMPARE(db.resolvedPath(), fixture.databasePath());
+    QVERIFY(paths.databaseExists());
+    QCOMPARE(paths.database(), fixture.databasePath());
     QCOMPARE(db.addDomain("example.org"), QString());
     QCOMPARE(db.count(Table::Domains).value, 1);
     QCOMPARE(TestDatabase::dump(fixture.databasePath()), QStringList{"Domains|1|example.org"});
@@ -311,7 +314,7 @@ void LinksDatabaseTest::visitIsVisibleToAFreshObject() {
     const DatabaseFixture fixture;
     const QString visit = "https://blocked.example/ RESTRICTION ATTEMPT";
 
-    QCOMPARE(LinksDatabase(fixture.directory() + "\\Links.mdb").appendVisit(visit), QString());
+    QCOMPARE(LinksDatabase(fixture.directory() + "/Links.mdb").appendVisit(visit), QString());
 
     const LinksDatabase reader(fixture.directory() + "/Links.mdb");
     QCOMPARE(reader.listInKeyOrder(Table::Visited).value, QStringList{visit});

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "DatabaseFixture.h"
+#include "state/AppPaths.h"
 #include "state/TipFile.h"
 
 // The tip file's reader and the add-tip appender, on the bytes of real files.
@@ -10,7 +11,7 @@ class TipFileTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    QString tipFile() const { return TipFile::path(m_dir.path()); }
+    QString tipFile() const { return AppPaths::withPagesInside(m_dir.path()).tipFile(); }
 
 private slots:
     void init() {

@@ -28,8 +28,8 @@ struct TestEnvironment {
     // places the windows.
     BrowserContext context(WebComponentFactory webComponents) {
         BrowserContext c;
-        c.applicationDirectory = appPath();
-        c.settings = settings.get();
+        c.paths = AppPaths::withPagesInside(appPath());
+        c.store = settings.get();
         c.dialogs = &dialogs;
         c.launcher = &launcher;
         c.forms = &forms;

@@ -7,6 +7,7 @@
 #include "DialogsFixture.h"
 #include "wizard/MaintenanceCommands.h"
 #include "platform/FileChooser.h"
+#include "state/AppPaths.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -27,7 +28,7 @@ class MaintenanceCommandsTest : public QObject {
         });
     }
     QString database() const { return m_fx->appFile(QStringLiteral("Links.mdb")); }
-    QString tipFile() const { return TipFile::path(m_fx->appDir.path()); }
+    QString tipFile() const { return AppPaths::withPagesInside(m_fx->appDir.path()).tipFile(); }
 
 private slots:
     void init() {
@@ -209,7 +210,7 @@ private slots:
         for (const SettingsStore::Entry& e : untouched)
             QCOMPARE(m_fx->settings->read(e.section, e.key), e.value);
         QCOMPARE(m_fx->settings->read(kHome, kFirstKey),
-                 FixedAddresses::vendorProblemPage(m_fx->appDir.path()));
+                 AppPaths::withPagesInside(m_fx->appDir.path()).vendorProblemPage());
         for (const SettingsStore::Entry& e : reinitialiseEntries(QString())) {
             if (e.section == kHome) continue;
             QCOMPARE(m_fx->settings->read(e.section, e.key), QString());

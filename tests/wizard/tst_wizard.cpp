@@ -16,6 +16,7 @@
 #include "editors/ToolbarEntry.h"
 #include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
+#include "state/AppPaths.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -78,8 +79,8 @@ class TestWizard : public QObject {
     }
     AppServices services() const {
         AppServices s;
-        s.applicationDirectory = m_env->appPath();
-        s.settings = m_env->settings.get();
+        s.paths = AppPaths::withPagesInside(m_env->appPath());
+        s.store = m_env->settings.get();
         s.dialogs = &m_env->dialogs;
         s.launcher = &m_env->launcher;
         s.forms = &m_env->forms;
@@ -371,7 +372,7 @@ private slots:
                  QStringList{"Since an empty value is not allowed for proper program operation, "
                              "we'll enter an address for you.  Take a guess?"});
         QCOMPARE(child<QLineEdit>(*wizard, "Text2")->text(),
-                 FixedAddresses::vendorHome(m_env->appPath()));
+                 AppPaths::withPagesInside(m_env->appPath()).vendorHome());
         QCOMPARE(read(K::kHome, K::kFirstKey), FixedAddresses::familySiteHome());
         QCOMPARE(read(K::kDisney, K::kOnly), QStringLiteral("0"));
     }
@@ -727,7 +728,7 @@ private slots:
         QCOMPARE(read(K::kVersion, K::kFirstKey), QStringLiteral("locked 1.0"));
         QCOMPARE(read(K::kToolName, "100"), QString());
         QCOMPARE(read(K::kCompanyInfo, "1"), QString());
-        QCOMPARE(read(K::kHome, K::kFirstKey), FixedAddresses::vendorProblemPage(m_env->appPath()));
+        QCOMPARE(read(K::kHome, K::kFirstKey), AppPaths::withPagesInside(m_env->appPath()).vendorProblemPage());
     }
 
     // The password.

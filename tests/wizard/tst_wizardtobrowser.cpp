@@ -39,8 +39,8 @@ private slots:
         m_env->settings->write(SettingsKeys::kButtonCount, SettingsKeys::kAmount,
                                QStringLiteral("19"));
         AppServices services;
-        services.applicationDirectory = m_env->appPath();
-        services.settings = m_env->settings.get();
+        services.paths = AppPaths::withPagesInside(m_env->appPath());
+        services.store = m_env->settings.get();
         services.dialogs = &m_env->dialogs;
         services.launcher = &m_env->launcher;
         services.forms = &m_env->forms;

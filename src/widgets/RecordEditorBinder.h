@@ -2,11 +2,11 @@
 
 #include <QList>
 
-#include "dialogs/RecordEditor.h"
+#include "editors/RecordEditor.h"
 
 class QAbstractButton;
 class QLineEdit;
-class QWidget;
+class QListWidget;
 
 // Applies a RecordEditor's state to the widgets of one form.
 class RecordEditorBinder {
@@ -18,7 +18,7 @@ public:
         QAbstractButton* cancelAddNew = nullptr;
         QAbstractButton* saveEdit = nullptr;
         QAbstractButton* backToReg = nullptr;
-        QWidget* list = nullptr;
+        QListWidget* list = nullptr;
         QList<QLineEdit*> fields;
     };
 

@@ -1,4 +1,4 @@
-#include "dialogs/RecordEditor.h"
+#include "editors/RecordEditor.h"
 
 using C = RecordEditor::Control;
 

@@ -22,8 +22,8 @@ struct DialogsFixture {
 
     AppServices services() {
         AppServices s;
-        s.applicationDirectory = appDir.path();
-        s.settings = settings.get();
+        s.paths = AppPaths::withPagesInside(appDir.path());
+        s.store = settings.get();
         s.dialogs = &dialogs;
         s.launcher = &launcher;
         return s;

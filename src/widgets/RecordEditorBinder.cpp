@@ -1,7 +1,8 @@
-#include "dialogs/RecordEditorBinder.h"
+#include "widgets/RecordEditorBinder.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QListWidget>
 
 void RecordEditorBinder::apply(const RecordEditor& editor, bool allowEditing) const {
     using C = RecordEditor::Control;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "editors/RecordSource.h"
+#include "state/LinksDatabase.h"
+
+// The domain list editor's records: table Domains, or the list the system settings file
+// fixes, which is shown but never changed.
+class DomainRecords : public RecordSource {
+public:
+    // `startPageText` gives the start page as it stands in the wizard, saved or not.
+    DomainRecords(QString databasePath, std::optional<QStringList> lockedDomains,
+                  std::function<QString()> startPageText);
+
+    // A failure keeps the list, and says that the message goes once a domain is on file.
+    RecordListing load() const override;
+    // A failed look-up says why and reloads the list.
+    RecordOutcome show(const QString& selected) const override;
+    RecordOutcome beginEdit(const QString& selected) const override;
+    // Needs the text; a failure says why, switches Cancel Add New off and reloads.
+    RecordOutcome add(const QStringList& fields) const override;
+    RecordOutcome saveEdit(const QString& selected, const QStringList& fields) const override;
+    // Warns first when the start page names the domain: unless the start page changes, it
+    // stays allowed at start-up.
+    RecordOutcome remove(const QString& selected) const override;
+    bool editable() const override { return !m_lockedDomains.has_value(); }
+
+    const std::optional<QStringList>& lockedDomains() const { return m_lockedDomains; }
+
+private:
+    RecordOutcome lookUp(const QString& selected) const;
+
+    LinksDatabase m_database;
+    std::optional<QStringList> m_lockedDomains;
+    std::function<QString()> m_startPageText;
+};

@@ -1,0 +1,144 @@
+#include "state/AppSettings.h"
+
+#include "state/SettingsKeys.h"
+#include "state/SettingsStore.h"
+
+namespace K = SettingsKeys;
+
+namespace {
+
+const char kOn[] = "1";
+const char kOff[] = "0";
+const char kRestrictionOn[] = "Yes";
+const char kRestrictionOff[] = "No";
+
+}  // namespace
+
+bool AppSettings::isOn(const QString& storedValue) {
+    return storedValue == QLatin1String(kOn);
+}
+
+QString AppSettings::onText() {
+    return QString::fromLatin1(kOn);
+}
+
+QString AppSettings::read(const char* section, const char* key) const {
+    return m_store->read(QString::fromLatin1(section), QString::fromLatin1(key));
+}
+
+bool AppSettings::write(const char* section, const char* key, const QString& value) const {
+    return m_store->write(QString::fromLatin1(section), QString::fromLatin1(key), value);
+}
+
+bool AppSettings::isLocked(const char* section, const char* key) const {
+    return m_store->isLocked(QString::fromLatin1(section), QString::fromLatin1(key));
+}
+
+AppSettings::BrowsingMode AppSettings::browsingMode() const {
+    if (familySiteOnly()) return BrowsingMode::FamilySite;
+    if (domainRestrictionOn()) return BrowsingMode::DomainRestriction;
+    return BrowsingMode::Open;
+}
+
+bool AppSettings::familySiteOnly() const {
+    return isOn(read(K::kDisney, K::kOnly));
+}
+
+bool AppSettings::setFamilySiteOnly(bool on) const {
+    return write(K::kDisney, K::kOnly, QString::fromLatin1(on ? kOn : kOff));
+}
+
+bool AppSettings::domainRestrictionOn() const {
+    return read(K::kRestriction, K::kAllowed) == QLatin1String(kRestrictionOn);
+}
+
+bool AppSettings::setDomainRestrictionOn(bool on) const {
+    return write(K::kRestriction, K::kAllowed,
+                 QString::fromLatin1(on ? kRestrictionOn : kRestrictionOff));
+}
+
+bool AppSettings::typingForbidden() const {
+    return isOn(read(K::kManualBrowsing, K::kAllowed));
+}
+
+bool AppSettings::setTypingForbidden(bool forbidden) const {
+    return write(K::kManualBrowsing, K::kAllowed, QString::fromLatin1(forbidden ? kOn : kOff));
+}
+
+QString AppSettings::startPage() const {
+    return read(K::kHome, K::kFirstKey);
+}
+
+bool AppSettings::setStartPage(const QString& address) const {
+    return write(K::kHome, K::kFirstKey, address);
+}
+
+QString AppSettings::passwordHash() const {
+    return read(K::kPassword, K::kHash);
+}
+
+bool AppSettings::setPasswordHash(const QString& hash) const {
+    return write(K::kPassword, K::kHash, hash);
+}
+
+QString AppSettings::iconFile() const {
+    return read(K::kIcon, K::kFirstKey);
+}
+
+bool AppSettings::setIconFile(const QString& file) const {
+    return write(K::kIcon, K::kFirstKey, file);
+}
+
+QString AppSettings::aboutImage() const {
+    return read(K::kAboutImage, K::kFirstKey);
+}
+
+bool AppSettings::setAboutImage(const QString& file) const {
+    return write(K::kAboutImage, K::kFirstKey, file);
+}
+
+QString AppSettings::versionText() const {
+    return read(K::kVersion, K::kFirstKey);
+}
+
+bool AppSettings::setVersionText(const QString& text) const {
+    return write(K::kVersion, K::kFirstKey, text);
+}
+
+QString AppSettings::disclaimer() const {
+    return read(K::kDisclaimer, K::kFirstKey);
+}
+
+bool AppSettings::setDisclaimer(const QString& text) const {
+    return write(K::kDisclaimer, K::kFirstKey, text);
+}
+
+QString AppSettings::companyField(int field) const {
+    return m_store->read(QString::fromLatin1(K::kCompanyInfo), QString::number(field));
+}
+
+bool AppSettings::setCompanyField(int field, const QString& text) const {
+    return m_store->write(QString::fromLatin1(K::kCompanyInfo), QString::number(field), text);
+}
+
+QString AppSettings::companyCaption(const QString& suffix) const {
+    const QString company = companyName();
+    return company.isEmpty() ? QStringLiteral("Configure your Icon.  It'll appear HERE Too!")
+                             : company + suffix;
+}
+
+QString AppSettings::mailClient() const {
+    return read(K::kEMail, K::kSelection);
+}
+
+bool AppSettings::setMailClient(const QString& commandLine) const {
+    return write(K::kEMail, K::kSelection, commandLine);
+}
+
+QString AppSettings::buttonCount() const {
+    return read(K::kButtonCount, K::kAmount);
+}
+
+bool AppSettings::setButtonCount(const QString& count) const {
+    return write(K::kButtonCount, K::kAmount, count);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+
+class SettingsStore;
+
+// The one typed view of the program's own settings: each meaning is read and written here,
+// with its key and its stored spelling, and nowhere else. Writes return false when the value
+// was not stored (a locked key, or a file that cannot be written).
+//
+// A view, not a copy: every read goes to the store, so a value changed by the wizard or the
+// administrator's file is seen at once.
+class AppSettings {
+public:
+    // Which policy decides the pages a window may show. Family-site mode wins over the domain
+    // restriction when both are stored on.
+    enum class BrowsingMode { Open, DomainRestriction, FamilySite };
+
+    explicit AppSettings(SettingsStore& store) : m_store(&store) {}
+
+    SettingsStore& store() const { return *m_store; }
+
+    // A stored flag of the form "1" = on.
+    static bool isOn(const QString& storedValue);
+    static QString onText();
+
+    BrowsingMode browsingMode() const;
+    bool familySiteOnly() const;
+    bool setFamilySiteOnly(bool on) const;
+    bool domainRestrictionOn() const;
+    bool setDomainRestrictionOn(bool on) const;
+    // Either restricted policy is stored on.
+    bool restricted() const { return familySiteOnly() || domainRestrictionOn(); }
+    bool typingForbidden() const;
+    bool setTypingForbidden(bool forbidden) const;
+
+    QString startPage() const;
+    bool setStartPage(const QString& address) const;
+
+    QString passwordHash() const;
+    bool hasPassword() const { return !passwordHash().isEmpty(); }
+    bool setPasswordHash(const QString& hash) const;
+
+    QString iconFile() const;
+    bool setIconFile(const QString& file) const;
+    QString aboutImage() const;
+    bool setAboutImage(const QString& file) const;
+    QString versionText() const;
+    bool setVersionText(const QString& text) const;
+    QString disclaimer() const;
+    bool setDisclaimer(const QString& text) const;
+
+    // The company profile's fields 1 to 9; field 1 is the company name.
+    static constexpr int kCompanyFields = 9;
+    QString companyField(int field) const;
+    bool setCompanyField(int field, const QString& text) const;
+    QString companyName() const { return companyField(1); }
+    // The caption of a form titled after the company, e.g. " Log File" after its name; a form
+    // with no company name asks for one in its title bar instead.
+    QString companyCaption(const QString& suffix) const;
+
+    QString mailClient() const;
+    bool setMailClient(const QString& commandLine) const;
+
+    // The custom-button count as stored; the toolbar slots read it as a number.
+    QString buttonCount() const;
+    bool setButtonCount(const QString& count) const;
+
+    bool isLocked(const char* section, const char* key) const;
+
+private:
+    QString read(const char* section, const char* key) const;
+    bool write(const char* section, const char* key, const QString& value) const;
+
+    SettingsStore* m_store;
+};
