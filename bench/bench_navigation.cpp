@@ -28,6 +28,7 @@
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "support/StubWebComponent.h"
+#include "timelimit/Clock.h"
 
 namespace {
 
@@ -67,12 +68,14 @@ struct Services {
         LinksDatabase::createEmpty(appDir + "/Links.mdb");
         context.paths = AppPaths::withPagesInside(appDir);
         context.store = &settings;
+        context.clock = clock.get();
         context.dialogs = &dialogs;
         context.launcher = &launcher;
     }
     SettingsStore settings;
     NoDialogs dialogs;
     QtProcessLauncher launcher;
+    std::unique_ptr<Clock> clock = makeSystemClock();
     BrowserContext context;
 };
 

@@ -25,6 +25,7 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
+#include "timelimit/Clock.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ double timeOneStart(const QString& database, QWebEngineProfile* profile) {
     settings.write(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone, "1");
     NoDialogs dialogs;
     QtProcessLauncher launcher;
+    const std::unique_ptr<Clock> clock = makeSystemClock();
     BrowserContext context;
+    context.clock = clock.get();
     context.paths = AppPaths::withPagesInside(appDir.path());
     context.store = &settings;
     context.dialogs = &dialogs;

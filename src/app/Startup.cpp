@@ -39,7 +39,9 @@ int run(QApplication& application) {
     QWebEngineProfile* profile =
         QtWebComponent::createProfile(QStringLiteral("Zelvo"), &application);
 
+    const std::unique_ptr<Clock> clock = makeSystemClock();
     BrowserContext context;
+    context.clock = clock.get();
     context.paths = AppPaths::withPagesInside(QCoreApplication::applicationDirPath());
     context.store = &store;
     context.dialogs = &dialogs;
@@ -49,7 +51,6 @@ int run(QApplication& application) {
     context.forms = &forms;
 
     // The time limit and the reminders outlive every window.
-    const std::unique_ptr<Clock> clock = makeSystemClock();
     const std::unique_ptr<Speaker> speaker = makeSystemSpeaker();
     TimeLimitRuntime timeLimit(context, *clock, speaker.get());
     timeLimit.attachTo(context);

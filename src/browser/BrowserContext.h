@@ -8,6 +8,7 @@
 #include "platform/WebComponent.h"
 
 class BrowserWindow;
+class Clock;
 class QWidget;
 class TimeLimitMonitor;
 
@@ -28,6 +29,8 @@ public:
 struct BrowserContext : AppServices {
     WebComponentFactory webComponents;
     WindowHost* host = nullptr;
+    // The wall clock of the status bar's date and time.
+    const Clock* clock = nullptr;
     // The daily time limit every window obeys; null where none runs.
     TimeLimitMonitor* timeLimit = nullptr;
     // Grants extra time for today once the administrator password is given; true when granted.

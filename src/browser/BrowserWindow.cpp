@@ -89,7 +89,7 @@ void BrowserWindow::createControls() {
 
     m_custom =
         new CustomToolbar(m_profile, m_client, *m_context.store, *m_web, *m_context.launcher);
-    m_status = new StatusArea(m_profile, m_client, [this] { return m_web->Busy(); });
+    m_status = new StatusArea(m_profile, m_client, *m_context.clock, [this] { return m_web->Busy(); });
     m_commands = std::make_unique<MenuCommands>(this, m_profile, m_context, *m_web, *m_policy,
                                                 [this] { return pageCommandsAllowed(); });
 

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "timelimit/Clock.h"
 #include "platform/LockKeys.h"
 #include "platform/ScreenMetrics.h"
 
@@ -85,8 +86,10 @@ private:
     QLabel* m_rightToLeft;
 };
 
-StatusArea::StatusArea(const LayoutProfile& profile, QWidget* client, std::function<bool()> busy)
+StatusArea::StatusArea(const LayoutProfile& profile, QWidget* client, const Clock& clock,
+                       std::function<bool()> busy)
     : QObject(client),
+      m_clock(clock),
       m_busy(std::move(busy)),
       m_owner(client->parentWidget()),
       m_statusBar(new QStatusBar(client)),
@@ -94,7 +97,7 @@ StatusArea::StatusArea(const LayoutProfile& profile, QWidget* client, std::funct
       m_busyWatch(new QTimer(this)),
       m_animation(new QTimer(this)),
       m_panelRefresh(new QTimer(this)),
-      m_setUpTime(QTime::currentTime()) {
+      m_setUpTime(clock.wallUtc().toLocalTime().time()) {
     const int top = profile.toolbars.heightNoneStatus;
     const int height = profile.toolbars.statusBarStep;
     const int panelWidth = profile.busyPanelWidthTwips / ScreenMetrics::kTwipsPerPixel;
@@ -169,7 +172,7 @@ void StatusArea::resetAnimation() {
 }
 
 void StatusArea::refreshPanels() {
-    m_date->setText(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    m_date->setText(QLocale().toString(m_clock.wallUtc().toLocalTime().date(), QLocale::ShortFormat));
     showKeyState(m_numLock, QStringLiteral("NUM"), LockKeys::state(LockKeys::Key::NumLock));
     showKeyState(m_capsLock, QStringLiteral("CAPS"), LockKeys::state(LockKeys::Key::CapsLock));
     showKeyState(m_scrollLock, QStringLiteral("SCRL"), LockKeys::state(LockKeys::Key::ScrollLock));

@@ -7,6 +7,7 @@
 #include "browser/BusyIndicator.h"
 #include "browser/LayoutProfile.h"
 
+class Clock;
 class QLabel;
 class QStatusBar;
 class QTimer;
@@ -17,8 +18,10 @@ class QTimer;
 class StatusArea : public QObject {
     Q_OBJECT
 public:
-    // `client` is the browser window's client area.
-    StatusArea(const LayoutProfile& profile, QWidget* client, std::function<bool()> busy);
+    // `client` is the browser window's client area; `clock` gives the date and the time of
+    // set-up.
+    StatusArea(const LayoutProfile& profile, QWidget* client, const Clock& clock,
+               std::function<bool()> busy);
 
     void setVisible(bool visible);
     bool isVisible() const;
@@ -42,6 +45,7 @@ private:
     void animate();
     void refreshPanels();
 
+    const Clock& m_clock;
     std::function<bool()> m_busy;
     QWidget* m_owner;  // the browser window
     QStatusBar* m_statusBar;

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
 #include "LockingSettingsStore.h"
@@ -123,7 +124,8 @@ private slots:
                  QKeySequence(QStringLiteral("Ctrl+A")));
         QCOMPARE(child<QAction>(*editor, "Descend")->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+D")));
-        QVERIFY(editor->sizeHint().width() <= 640 && editor->sizeHint().height() <= 480);
+        QVERIFY2(ScreenFit::fits(editor->sizeHint()),
+                 qPrintable(ScreenFit::describe(editor->objectName(), editor->sizeHint())));
     }
 
     // Commands in order, each followed by the states it leaves.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenFit.h"
 #include "DialogsFixture.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CompanyProfileDialog.h"
@@ -136,7 +137,7 @@ private slots:
             std::make_shared<CompanyProfileDialog>(m_fx->services())};
         for (const auto& dialog : dialogs) {
             const QSize size = dialog->sizeHint().expandedTo(dialog->size());
-            QVERIFY2(size.width() <= 640 && size.height() <= 480, qPrintable(dialog->objectName()));
+            QVERIFY2(ScreenFit::fits(size), qPrintable(ScreenFit::describe(dialog->objectName(), size)));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "ScreenFit.h"
 #include "FakeClock.h"
 #include "RecordingDialogService.h"
 #include "dialogs/SetLimitDialog.h"
@@ -139,7 +140,8 @@ private slots:
 
     void fitsASmallScreen() {
         SetLimitDialog dialog(services());
-        QVERIFY(dialog.width() <= 640 && dialog.height() <= 480);
+        QVERIFY2(ScreenFit::fits(dialog.size()),
+                 qPrintable(ScreenFit::describe(dialog.objectName(), dialog.size())));
         QLayout* layout = dialog.layout();
         const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(dialog.width())
                                                        : layout->totalSizeHint().height();

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
 #include "TestEnvironment.h"
@@ -80,7 +81,8 @@ private slots:
                  QKeySequence(QStringLiteral("Ctrl+A")));
         QCOMPARE(child<QAction>(*viewer, "Descend")->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+D")));
-        QVERIFY(viewer->sizeHint().width() <= 640 && viewer->sizeHint().height() <= 480);
+        QVERIFY2(ScreenFit::fits(viewer->sizeHint()),
+                 qPrintable(ScreenFit::describe(viewer->objectName(), viewer->sizeHint())));
     }
 
     void titleNamesTheCompany() {

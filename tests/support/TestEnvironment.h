@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FakeClock.h"
 #include "RecordingDialogService.h"
 #include "RecordingFormOpener.h"
 #include "RecordingProcessLauncher.h"
@@ -17,10 +18,13 @@ struct TestEnvironment {
     RecordingProcessLauncher launcher;
     RecordingFormOpener forms;
     std::unique_ptr<SettingsStore> settings;
+    // A fixed moment, so that no window's date depends on when the test runs.
+    FakeClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53))};
 
     TestEnvironment() : settings(std::make_unique<SettingsStore>(iniFile())) {}
     QString iniFile() const { return configDir.path() + QStringLiteral("/Zelvo/Browser.ini"); }
     QString appPath() const { return appDir.path(); }
+    AppPaths paths() const { return AppPaths::withPagesInside(appPath()); }
     // A new store on the same file, as the next run of the program would open it.
     void reopenSettings() { settings = std::make_unique<SettingsStore>(iniFile()); }
 
@@ -30,6 +34,7 @@ struct TestEnvironment {
         BrowserContext c;
         c.paths = AppPaths::withPagesInside(appPath());
         c.store = settings.get();
+        c.clock = &clock;
         c.dialogs = &dialogs;
         c.launcher = &launcher;
         c.forms = &forms;

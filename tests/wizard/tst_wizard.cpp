@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
 #include "LockingSettingsStore.h"
@@ -282,10 +283,9 @@ private slots:
 
     void fitsTheSmallestScreen() {
         WizardDialog wizard(services());
-        QVERIFY2(wizard.sizeHint().width() <= 640 && wizard.sizeHint().height() <= 450,
-                 qPrintable(QStringLiteral("%1x%2")
-                                .arg(wizard.sizeHint().width())
-                                .arg(wizard.sizeHint().height())));
+        // With its title bar on the screen as well.
+        QVERIFY2(ScreenFit::fits(wizard.sizeHint(), 450),
+                 qPrintable(ScreenFit::describe(wizard.objectName(), wizard.sizeHint())));
     }
 
     void logWarningAboveAThousand_data() {

@@ -184,8 +184,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->webComponent()->LocationURL(),
                                   NavigationPolicy::kBlankPage, kTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(!window->webComponent()->Busy(), kTimeout);
-        QTest::qWait(300);
-        QCOMPARE(visitRows(db()).size(), 1);
+        // The blank page adds no row: the next row is the next refusal's.
+        m_server->setPage(QStringLiteral("/next.html"), page(QStringLiteral("next")));
+        window->webComponent()->Navigate(url(QStringLiteral("/next.html")));
+        QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()),
+                                  (QStringList{url(QStringLiteral("/start.html")) + kAttempt,
+                                               url(QStringLiteral("/next.html")) + kAttempt}),
+                                  kTimeout);
         QVERIFY(!m_host->windows.last().isNull());
         QVERIFY(!window->webComponent()->isShown());
         QVERIFY(web(window)->page()->isAudioMuted());
@@ -268,7 +273,11 @@ private slots:
             QCOMPARE(m_host->windows.last()->objectName(), QStringLiteral("ZD"));
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(m_host->windows.last().isNull(), kTimeout);
-            QTest::qWait(500);
+            // A later load of the opener's is served after the closed window's would have been.
+            m_server->setPage(QStringLiteral("/later.html"), page(QStringLiteral("later")));
+            opener->webComponent()->Navigate(url(QStringLiteral("/later.html")));
+            QTRY_VERIFY_WITH_TIMEOUT(visitRows(db()).contains(url(QStringLiteral("/later.html"))),
+                                     kTimeout);
             QVERIFY(!m_server->requested.contains(QStringLiteral("/popup.html")));
         }
         QVERIFY(m_env->dialogs.messages.isEmpty());
