@@ -66,6 +66,7 @@ struct Services {
     explicit Services(const QString& appDir) : settings(appDir + "/Browser.ini") {
         LinksDatabase::createEmpty(appDir + "/Links.mdb");
         context.applicationDirectory = appDir;
+        context.pagesDirectory = appDir + "/pages";
         context.settings = &settings;
         context.dialogs = &dialogs;
         context.launcher = &launcher;

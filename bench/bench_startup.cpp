@@ -50,6 +50,7 @@ double timeOneStart(const QString& database, QWebEngineProfile* profile) {
     QtProcessLauncher launcher;
     BrowserContext context;
     context.applicationDirectory = appDir.path();
+    context.pagesDirectory = appDir.filePath("pages");
     context.settings = &settings;
     context.dialogs = &dialogs;
     context.launcher = &launcher;

@@ -213,7 +213,7 @@ void BrowserWindow::readSettings() {
     const QString company = store.read(kCompanyInfo, kFirstKey);
     if (!company.isEmpty()) setWindowTitle(company);
     if (m_startingAddress.isEmpty()) {
-        m_startingAddress = FixedAddresses::vendorHome(m_context.applicationDirectory);
+        m_startingAddress = FixedAddresses::vendorHome(m_context.pagesDirectory);
     }
 }
 

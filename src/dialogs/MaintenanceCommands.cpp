@@ -102,7 +102,7 @@ void MaintenanceCommands::selectMailClient(FileChooser& sharedDialog) {
 
 void MaintenanceCommands::reinitialiseSettings() {
     SettingsKeys::reinitialise(*m_services.settings,
-                               FixedAddresses::vendorProblemPage(m_services.applicationDirectory));
+                               FixedAddresses::vendorProblemPage(m_services.pagesDirectory));
     m_services.dialogs->message(
         m_parent, QStringLiteral("The settings have been reinitialized.  Restart the browser "
                                  "before attempting a re-configuration of ANY settings."));

@@ -10,6 +10,8 @@ class SettingsStore;
 // The services that windows, the wizard and the dialogs share.
 struct AppServices {
     QString applicationDirectory;
+    // The shipped home and problem pages.
+    QString pagesDirectory;
     SettingsStore* settings = nullptr;
     DialogService* dialogs = nullptr;
     ProcessLauncher* launcher = nullptr;

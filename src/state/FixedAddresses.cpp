@@ -4,20 +4,20 @@
 
 namespace {
 
-QString shippedPage(const QString& applicationDirectory, const QString& name) {
-    return QUrl::fromLocalFile(applicationDirectory + QStringLiteral("/pages/") + name).toString();
+QString shippedPage(const QString& pagesDirectory, const QString& name) {
+    return QUrl::fromLocalFile(pagesDirectory + QLatin1Char('/') + name).toString();
 }
 
 }  // namespace
 
 namespace FixedAddresses {
 
-QString vendorHome(const QString& applicationDirectory) {
-    return shippedPage(applicationDirectory, QStringLiteral("home.html"));
+QString vendorHome(const QString& pagesDirectory) {
+    return shippedPage(pagesDirectory, QStringLiteral("home.html"));
 }
 
-QString vendorProblemPage(const QString& applicationDirectory) {
-    return shippedPage(applicationDirectory, QStringLiteral("problem.html"));
+QString vendorProblemPage(const QString& pagesDirectory) {
+    return shippedPage(pagesDirectory, QStringLiteral("problem.html"));
 }
 
 QString vendorHelp() {

@@ -91,7 +91,7 @@ std::optional<QString> BrowsingOptions::disableDisney(QWidget* parent) const {
     }
     message(parent, QStringLiteral("Since an empty value is not allowed for proper program "
                                    "operation, we'll enter an address for you.  Take a guess?"));
-    return FixedAddresses::vendorHome(m_services.applicationDirectory);
+    return FixedAddresses::vendorHome(m_services.pagesDirectory);
 }
 
 std::optional<bool> BrowsingOptions::toggleRestriction(QWidget* parent,

@@ -23,6 +23,7 @@ struct DialogsFixture {
     AppServices services() {
         AppServices s;
         s.applicationDirectory = appDir.path();
+        s.pagesDirectory = appDir.filePath(QStringLiteral("pages"));
         s.settings = settings.get();
         s.dialogs = &dialogs;
         s.launcher = &launcher;

@@ -44,6 +44,7 @@ class TestDomainListEditor : public QObject {
     std::unique_ptr<DomainListEditor> open() {
         AppServices s;
         s.applicationDirectory = m_env->appPath();
+        s.pagesDirectory = m_env->pagesPath();
         s.settings = m_env->settings.get();
         s.dialogs = &m_env->dialogs;
         return std::make_unique<DomainListEditor>(s, m_wizard);

@@ -209,7 +209,7 @@ private slots:
         for (const SettingsStore::Entry& e : untouched)
             QCOMPARE(m_fx->settings->read(e.section, e.key), e.value);
         QCOMPARE(m_fx->settings->read(kHome, kFirstKey),
-                 FixedAddresses::vendorProblemPage(m_fx->appDir.path()));
+                 FixedAddresses::vendorProblemPage(m_fx->appDir.filePath(QStringLiteral("pages"))));
         for (const SettingsStore::Entry& e : reinitialiseEntries(QString())) {
             if (e.section == kHome) continue;
             QCOMPARE(m_fx->settings->read(e.section, e.key), QString());

@@ -26,6 +26,7 @@ class TestVisitLogViewer : public QObject {
     std::unique_ptr<VisitLogViewer> open() {
         AppServices s;
         s.applicationDirectory = m_env->appPath();
+        s.pagesDirectory = m_env->pagesPath();
         s.settings = m_env->settings.get();
         s.dialogs = &m_env->dialogs;
         return std::make_unique<VisitLogViewer>(s);

@@ -33,7 +33,7 @@ private slots:
         m_env->settings->write(kHome, kFirstKey, home);
         BrowserWindow* window = open(ProfileKind::ZD, true);
         const QString expected =
-            vendorFallback ? FixedAddresses::vendorHome(m_env->appPath()) : home;
+            vendorFallback ? FixedAddresses::vendorHome(m_env->pagesPath()) : home;
         QCOMPARE(window->startingAddress(), expected);
         QCOMPARE(fake(window)->calls, QStringList{QStringLiteral("Navigate ") + expected});
         QVERIFY(window->isVisible());

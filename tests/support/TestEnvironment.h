@@ -21,6 +21,7 @@ struct TestEnvironment {
     TestEnvironment() : settings(std::make_unique<SettingsStore>(iniFile())) {}
     QString iniFile() const { return configDir.path() + QStringLiteral("/Zelvo/Browser.ini"); }
     QString appPath() const { return appDir.path(); }
+    QString pagesPath() const { return appPath() + QStringLiteral("/pages"); }
     // A new store on the same file, as the next run of the program would open it.
     void reopenSettings() { settings = std::make_unique<SettingsStore>(iniFile()); }
 
@@ -29,6 +30,7 @@ struct TestEnvironment {
     BrowserContext context(WebComponentFactory webComponents) {
         BrowserContext c;
         c.applicationDirectory = appPath();
+        c.pagesDirectory = pagesPath();
         c.settings = settings.get();
         c.dialogs = &dialogs;
         c.launcher = &launcher;

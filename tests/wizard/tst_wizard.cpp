@@ -79,6 +79,7 @@ class TestWizard : public QObject {
     AppServices services() const {
         AppServices s;
         s.applicationDirectory = m_env->appPath();
+        s.pagesDirectory = m_env->pagesPath();
         s.settings = m_env->settings.get();
         s.dialogs = &m_env->dialogs;
         s.launcher = &m_env->launcher;
@@ -371,7 +372,7 @@ private slots:
                  QStringList{"Since an empty value is not allowed for proper program operation, "
                              "we'll enter an address for you.  Take a guess?"});
         QCOMPARE(child<QLineEdit>(*wizard, "Text2")->text(),
-                 FixedAddresses::vendorHome(m_env->appPath()));
+                 FixedAddresses::vendorHome(m_env->pagesPath()));
         QCOMPARE(read(K::kHome, K::kFirstKey), FixedAddresses::familySiteHome());
         QCOMPARE(read(K::kDisney, K::kOnly), QStringLiteral("0"));
     }
@@ -727,7 +728,8 @@ private slots:
         QCOMPARE(read(K::kVersion, K::kFirstKey), QStringLiteral("locked 1.0"));
         QCOMPARE(read(K::kToolName, "100"), QString());
         QCOMPARE(read(K::kCompanyInfo, "1"), QString());
-        QCOMPARE(read(K::kHome, K::kFirstKey), FixedAddresses::vendorProblemPage(m_env->appPath()));
+        QCOMPARE(read(K::kHome, K::kFirstKey),
+                 FixedAddresses::vendorProblemPage(m_env->pagesPath()));
     }
 
     // The password.

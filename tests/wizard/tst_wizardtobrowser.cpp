@@ -40,6 +40,7 @@ private slots:
                                QStringLiteral("19"));
         AppServices services;
         services.applicationDirectory = m_env->appPath();
+        services.pagesDirectory = m_env->pagesPath();
         services.settings = m_env->settings.get();
         services.dialogs = &m_env->dialogs;
         services.launcher = &m_env->launcher;
