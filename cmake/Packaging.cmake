@@ -29,8 +29,15 @@ add_custom_command(OUTPUT ${ZELVO_PACKAGE_STAGE}/changelog.gz
           ${ZELVO_PACKAGE_STAGE}/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
   VERBATIM)
+add_custom_command(OUTPUT ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_PACKAGE_STAGE}
+  COMMAND sh -c "gzip -n -9 -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.1
+          ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.1
+  VERBATIM)
 add_custom_target(zelvo-package-files ALL
-  DEPENDS ${ZELVO_PACKAGE_STAGE}/Links.mdb ${ZELVO_PACKAGE_STAGE}/changelog.gz)
+  DEPENDS ${ZELVO_PACKAGE_STAGE}/Links.mdb ${ZELVO_PACKAGE_STAGE}/changelog.gz
+          ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz)
 
 install(TARGETS zelvo-browser RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/pages/ DESTINATION ${ZELVO_DATA_DEST}/pages)
@@ -41,6 +48,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${ZELVO_PACKAGE_STAGE}/changelog.gz
   ${PROJECT_SOURCE_DIR}/README.md
   DESTINATION ${ZELVO_DOC_DEST})
@@ -55,10 +63,11 @@ set(CPACK_PACKAGE_VENDOR "Zelvo Browser developers")
 set(CPACK_PACKAGE_CONTACT "Zelvo Browser developers <maintainers@zelvo-browser.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "web browser that an administrator restricts")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Zelvo Browser is a web browser that an administrator configures and restricts before\n\
-handing it to its users: a family computer, a classroom or a public kiosk. It shows\n\
-only the allowed sites, can forbid typed addresses, logs every visit and can limit\n\
-the daily browsing time. Settings can be locked for every user of a machine.")
+  "Zelvo Browser is a web browser that an administrator configures and\n\
+restricts before handing it to its users: a family computer, a classroom\n\
+or a public kiosk. It shows only the allowed sites, can forbid typed\n\
+addresses, logs every visit and can limit the daily browsing time.\n\
+Settings can be locked for every user of a machine.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

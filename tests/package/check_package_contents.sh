@@ -36,7 +36,7 @@ if readelf -S "$work/usr/bin/zelvo-browser" | grep -q '\.debug_\|\.symtab'; then
 fi
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "Version is not $version"
 
-lintian_out=$(lintian --no-tag-display-limit "$deb" 2>&1) || true
+lintian_out=$(lintian --tag-display-limit 0 "$deb" 2>&1) || true
 echo "$lintian_out"
 if echo "$lintian_out" | grep -q '^E: '; then fail "lintian reports errors"; fi
 
