@@ -73,19 +73,18 @@ class InstalledPackageTest : public QObject {
     // A process as the test user, with a clean environment: nothing of the test run's
     // (in particular no QTWEBENGINE_DISABLE_SANDBOX) reaches the program.
     void startAsUser(QProcess& process, const QStringList& command) {
-        QStringList arguments{QStringLiteral("--reuid=") + m_user,
-                              QStringLiteral("--regid=") + m_user,
-                              QStringLiteral("--init-groups"),
-                              QStringLiteral("env"),
-                              QStringLiteral("-i"),
-                              QStringLiteral("HOME=") + m_home,
-                              QStringLiteral("USER=") + m_user,
-                              QStringLiteral("PATH=/usr/bin:/bin"),
-                              QStringLiteral("QT_QPA_PLATFORM=offscreen"),
-                              QStringLiteral("QT_QPA_OFFSCREEN_NO_GLX=1"),
-                              QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu "
-                                             "--disable-background-networking "
-                                             "--disable-component-update --no-first-run")};
+        QStringList arguments{
+            QStringLiteral("--reuid=") + m_user, QStringLiteral("--regid=") + m_user,
+            QStringLiteral("--init-groups"), QStringLiteral("env"), QStringLiteral("-i"),
+            QStringLiteral("HOME=") + m_home, QStringLiteral("USER=") + m_user,
+            QStringLiteral("PATH=/usr/bin:/bin"),
+            // Inside the home, so that removing the user removes it.
+            QStringLiteral("XDG_RUNTIME_DIR=") + m_home + QStringLiteral("/.runtime"),
+            QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+            QStringLiteral("QT_QPA_OFFSCREEN_NO_GLX=1"),
+            QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu "
+                           "--disable-background-networking "
+                           "--disable-component-update --no-first-run")};
         process.setWorkingDirectory(m_home);
         process.start(QStringLiteral("setpriv"), arguments + command);
     }
