@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# check_guide.sh <README.md> <example.ini>...
+# check_guide.sh <README.md> <version> <example.ini>...
 # Every example in the README must work when copied: each fenced `sh` block passes `bash -n`
 # without a word on standard error, and each fenced `ini` block, like each example file
-# given, is well-formed INI. The administrator's guide keeps its nine numbered steps.
+# given, is well-formed INI. The administrator's guide keeps its nine numbered steps, and
+# names the package of this version.
 set -euo pipefail
-readme=$1
-shift
+readme=$1 version=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -56,6 +57,10 @@ guide=$(sed -n '/^## Administrator.s guide/,/^## /p' "$readme")
 for step in 1 2 3 4 5 6 7 8 9; do
   grep -q "^$step\. \*\*" <<<"$guide" || fail "guide has no step $step"
 done
+
+package_names=$(grep -o 'zelvo-browser_[0-9][^ ]*_amd64\.deb' "$readme" | sort -u)
+[ "$package_names" = "zelvo-browser_${version}_amd64.deb" ] ||
+  fail "the README names the package as: $package_names (this version: $version)"
 
 [ $failed -eq 0 ] && echo "checked ${#sh_blocks[@]} sh and ${#ini_blocks[@]} ini blocks"
 exit $failed
