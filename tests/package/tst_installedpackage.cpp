@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -57,6 +58,39 @@ QStringList loggedVisits(const QString& databaseFile) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("installed"));
     return visits;
+}
+
+// The user's web engine processes: whether the sandbox was switched off for one, and
+// whether one is confined by the sandbox's system-call filter (seccomp mode 2), as a page
+// process forked from the sandboxed zygote is.
+struct EngineProcesses {
+    int count = 0;
+    bool sandboxSwitchedOff = false;
+    bool pageConfined = false;
+};
+
+EngineProcesses engineProcesses(uid_t user) {
+    EngineProcesses found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : entries) {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!commandLine.open(QIODevice::ReadOnly) || !status.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> command = commandLine.readAll().split('\0');
+        if (!command.value(0).endsWith("QtWebEngineProcess")) continue;
+        bool ownedByUser = false;
+        int seccomp = -1;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.value(0) == "Uid:") ownedByUser = fields.value(1).toUInt() == user;
+            if (fields.value(0) == "Seccomp:") seccomp = fields.value(1).toInt();
+        }
+        if (!ownedByUser) continue;
+        ++found.count;
+        found.sandboxSwitchedOff |= command.contains("--no-sandbox");
+        found.pageConfined |= seccomp == 2;
+    }
+    return found;
 }
 
 }  // namespace
@@ -148,6 +182,13 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loggedVisits(database).contains(startPage), kVisitMs);
         QCOMPARE(program.state(), QProcess::Running);
         QVERIFY(server.requested.contains(QStringLiteral("/welcome.html")));
+        // The page ran in the engine's sandbox.
+        const passwd* account = getpwnam(qPrintable(m_user));
+        QVERIFY(account);
+        const EngineProcesses engine = engineProcesses(account->pw_uid);
+        QVERIFY(engine.count > 0);
+        QVERIFY(!engine.sandboxSwitchedOff);
+        QVERIFY(engine.pageConfined);
 
         program.terminate();
         QVERIFY(program.waitForFinished(60000));
