@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWebEngineProfile>
+#include <cstdio>
 
 #include "app/AppFormOpener.h"
 #include "app/FrameWindow.h"
+#include "app/SandboxRequirement.h"
 #include "app/SplashWindow.h"
 #include "app/TerminationRequest.h"
 #include "app/TimeLimitRuntime.h"
@@ -13,6 +15,7 @@
 #include "platform/QtProcessLauncher.h"
 #include "platform/QtWebComponent.h"
 #include "platform/QtSpeaker.h"
+#include "state/ApplicationDirectory.h"
 #include "state/SettingsStore.h"
 #include "timelimit/Clock.h"
 
@@ -36,13 +39,24 @@ int run(QApplication& application) {
     SettingsStore store;
     QtDialogService dialogs;
     QtProcessLauncher launcher;
+    // Before the engine starts: as root it would stop the program without a word.
+    if (const QString refusal =
+            SandboxRequirement::refusalForThisProcess(QCoreApplication::arguments());
+        !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        dialogs.message(nullptr, refusal);
+        return 1;
+    }
     QWebEngineProfile* profile =
         QtWebComponent::createProfile(QStringLiteral("Zelvo"), &application);
 
     const std::unique_ptr<Clock> clock = makeSystemClock();
     BrowserContext context;
     context.clock = clock.get();
-    context.paths = AppPaths::withPagesInside(QCoreApplication::applicationDirPath());
+    const QString executableDirectory = QCoreApplication::applicationDirPath();
+    context.paths = ApplicationDirectory::resolve(
+        executableDirectory, ApplicationDirectory::userDirectory(),
+        ApplicationDirectory::sharedDataDirectory(executableDirectory));
     context.store = &store;
     context.dialogs = &dialogs;
     context.launcher = &launcher;

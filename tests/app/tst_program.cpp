@@ -88,18 +88,19 @@ class TestProgram : public QObject {
         }
     };
 
-    static bool createLockFiles(const Run& run) {
+    static bool createLockFiles(const QString& folder) {
+        QDir().mkpath(folder);
         for (const QString& name : kLockFiles) {
-            QFile file(run.appFile(name));
+            QFile file(folder + QLatin1Char('/') + name);
             if (!file.open(QIODevice::WriteOnly)) return false;
         }
         return true;
     }
 
-    static QStringList lockFilesLeft(const Run& run) {
+    static QStringList lockFilesLeft(const QString& folder) {
         QStringList left;
         for (const QString& name : kLockFiles) {
-            if (QFile::exists(run.appFile(name))) left << name;
+            if (QFile::exists(folder + QLatin1Char('/') + name)) left << name;
         }
         return left;
     }
@@ -137,13 +138,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(SettingsStore(run.settingsFile())
                                       .read(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone),
                                   QStringLiteral("1"), 30000);
-        QVERIFY(createLockFiles(run));
+        QVERIFY(createLockFiles(run.appDir.path()));
 
         ::kill(run.process.processId(), signalNumber);
         QVERIFY(run.process.waitForFinished(30000));
         QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.process.exitCode(), 0);
-        QCOMPARE(lockFilesLeft(run), QStringList());
+        QCOMPARE(lockFilesLeft(run.appDir.path()), QStringList());
         QVERIFY(!QFile::exists(run.appFile(QStringLiteral("crush.mdb"))));
         QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 1);
     }
@@ -201,18 +202,26 @@ private slots:
             QFile file(db);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
-        QVERIFY(createLockFiles(run));
+        // Without a database beside it, the program works in the user's data folder.
+        const QString workFolder = database == Database::Missing
+                                       ? run.home.filePath(QStringLiteral("data/Zelvo"))
+                                       : run.appDir.path();
+        QVERIFY(createLockFiles(workFolder));
         QVERIFY(run.start(QStringLiteral(ZELVO_REPORTING_PROGRAM)));
 
         const QString shown = run.readyLine();
         QVERIFY2(shown.contains(boxText), qPrintable(shown));
+        if (database == Database::Missing)
+            QVERIFY2(shown.contains(QStringLiteral(" is missing from the ") + workFolder +
+                                    QStringLiteral(" subdirectory.")),
+                     qPrintable(shown));
         run.end(ending);
 
         QVERIFY(run.process.waitForFinished(kPatienceMs));
         QVERIFY2(run.process.exitStatus() == QProcess::NormalExit,
                  run.process.readAllStandardError().constData());
         QCOMPARE(run.process.exitCode(), 0);
-        QCOMPARE(lockFilesLeft(run), QStringList());
+        QCOMPARE(lockFilesLeft(workFolder), QStringList());
         QVERIFY(!QFile::exists(run.appFile(QStringLiteral("crush.mdb"))));
         if (database == Database::WithoutDomainTable) {
             QCOMPARE(visitRows(db), QStringList{"http://kept.example/"});
