@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "DatabasePath.h"
+#include "OutboxSchema.h"
 #include "SqliteConnection.h"
 #include "UsageLedger.h"
 
@@ -111,7 +112,7 @@ QString changeFirstMatch(const QString& callerPath, const QString& statement,
 
 QString writeSchema(const QString& file) {
     return withConnectionToFile(file, [](QSqlQuery& query) {
-        const QStringList statements{
+        QStringList statements{
             QStringLiteral("BEGIN"),
             QStringLiteral(
                 "CREATE TABLE Links (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, URL TEXT)"),
@@ -119,8 +120,8 @@ QString writeSchema(const QString& file) {
             QStringLiteral(
                 "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"),
             UsageLedger::createStatement(),
-            QStringLiteral("COMMIT"),
         };
+        statements << OutboxSchema::createStatements() << QStringLiteral("COMMIT");
         for (const QString& statement : statements) {
             const QString error = execute(query, statement);
             if (!error.isEmpty()) return error;
