@@ -4,6 +4,8 @@
 --   psql -v ON_ERROR_STOP=1 -d zelvo -f central.sql
 -- Running it again changes nothing.
 
+SET client_min_messages = warning;
+
 CREATE TABLE IF NOT EXISTS visits (
     machine    text        NOT NULL,
     seq        bigint      NOT NULL,

@@ -9,6 +9,7 @@
 #include "CentralFixture.h"
 #include "PgTestServer.h"
 #include "central/CentralDelivery.h"
+#include "central/CentralLogReader.h"
 
 namespace {
 
@@ -234,6 +235,71 @@ private slots:
             QCOMPARE(error, QString());
         else
             QVERIFY2(error.contains(QLatin1String("permission denied")), qPrintable(error));
+    }
+
+    // The administrator, with a login of their own, reads every machine's rows, filtered by
+    // machine or by user; the answers come back as signals.
+    void administratorReadsTheCentralLog() {
+        TestMachine first, second;
+        first.log(addresses(QStringLiteral("r"), 2));
+        QCOMPARE(OutboxSchema::install(second.file(), QStringLiteral("bob")), QString());
+        second.log({QStringLiteral("https://S.example/1 RESTRICTION ATTEMPT")});
+        {
+            CentralDelivery deliverFirst(
+                first.options(m_server.port(), m_database, m_writer, QStringLiteral("lab-7")));
+            CentralDelivery deliverSecond(
+                second.options(m_server.port(), m_database, m_writer, QStringLiteral("lab-8")));
+            deliverFirst.start();
+            deliverSecond.start();
+            QTRY_COMPARE_WITH_TIMEOUT(first.queued() + second.queued(), 0, kPatienceMs);
+        }
+        const QString admin = QStringLiteral("admin_") + m_database;
+        m_server.sql(m_database,
+                     QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'teacher'; GRANT SELECT ON "
+                                    "visits TO %1")
+                         .arg(admin));
+        CentralSettings settings;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = m_server.port();
+        settings.database = m_database;
+        settings.machine = QStringLiteral("this machine");
+
+        CentralLogReader reader(settings, admin, QStringLiteral("teacher"));
+        QSignalSpy names(&reader, &CentralLogReader::namesRead);
+        reader.readNames();
+        QVERIFY(names.wait(kPatienceMs));
+        QCOMPARE(names.at(0).at(0).toStringList(), (QStringList{"lab-7", "lab-8"}));
+        QCOMPARE(names.at(0).at(1).toStringList(), (QStringList{"bob", "pupil"}));
+        QCOMPARE(names.at(0).at(2).toString(), QString());
+
+        QSignalSpy visits(&reader, &CentralLogReader::visitsRead);
+        CentralLogReader::Filter byMachine;
+        byMachine.machine = QStringLiteral("lab-8");
+        reader.readVisits(byMachine);
+        QVERIFY(visits.wait(kPatienceMs));
+        auto rows = visits.at(0).at(0).value<QList<CentralLogReader::Visit>>();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).address, QStringLiteral("https://S.example/1 RESTRICTION ATTEMPT"));
+        QCOMPARE(rows.at(0).host, QStringLiteral("s.example"));
+        QCOMPARE(rows.at(0).user, QStringLiteral("bob"));
+        QVERIFY(rows.at(0).refused);
+        QVERIFY(rows.at(0).visitedAt.isValid());
+
+        CentralLogReader::Filter byUser;
+        byUser.user = QStringLiteral("pupil");
+        reader.readVisits(byUser);
+        QVERIFY(visits.wait(kPatienceMs));
+        rows = visits.at(1).at(0).value<QList<CentralLogReader::Visit>>();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).machine, QStringLiteral("lab-7"));
+
+        CentralLogReader wrong(settings, admin, QStringLiteral("not the password"));
+        QSignalSpy refused(&wrong, &CentralLogReader::visitsRead);
+        wrong.readVisits({});
+        QVERIFY(refused.wait(kPatienceMs));
+        QVERIFY(refused.at(0).at(0).value<QList<CentralLogReader::Visit>>().isEmpty());
+        QVERIFY(refused.at(0).at(1).toString().contains(
+            QLatin1String("password authentication failed")));
     }
 
 private:
