@@ -38,7 +38,7 @@
 namespace {
 
 constexpr int kRounds = 7;
-constexpr int kNavigationsPerRound = 300;
+constexpr int kNavigationsPerRound = 1000;
 
 class InstantWebComponent : public StubWebComponent {
 public:
@@ -96,7 +96,8 @@ struct Server {
     QString writer;
 };
 
-CentralUploader::Options optionsFor(const Server& server, const QString& file, Mode mode) {
+CentralUploader::Options optionsFor(const Server& server, const QString& file, Mode mode,
+                                    const QString& machine) {
     CentralUploader::Options options;
     options.databaseFile = file;
     options.settings.host = QStringLiteral("127.0.0.1");
@@ -104,7 +105,7 @@ CentralUploader::Options optionsFor(const Server& server, const QString& file, M
     options.settings.port = mode == Mode::ServerDown ? QStringLiteral("1") : server.pg.port();
     options.settings.database = server.database;
     options.settings.user = server.writer;
-    options.settings.machine = QStringLiteral("bench");
+    options.settings.machine = machine;
     return options;
 }
 
@@ -128,7 +129,8 @@ double navigationRound(const Server& server, Mode mode, int round) {
     };
     std::unique_ptr<CentralDelivery> delivery;
     if (mode == Mode::ServerUp || mode == Mode::ServerDown) {
-        delivery = std::make_unique<CentralDelivery>(optionsFor(server, file, mode));
+        delivery = std::make_unique<CentralDelivery>(
+            optionsFor(server, file, mode, QStringLiteral("navigation")));
         delivery->start();
     }
     BrowserWindow window(ProfileKind::ZD, context);
@@ -189,10 +191,12 @@ double copyFloor(const Server& server, const QString& file, int rows) {
     // Back in the queue as it was, for delivery to number them itself.
     execute(file, QStringLiteral("UPDATE CentralOutbox SET Machine = NULL, Seq = NULL"));
     QString error;
-    server.pg.psql(server.database,
-                   {QStringLiteral("-c"),
-                    QStringLiteral("CREATE TABLE visits_copy (LIKE visits INCLUDING ALL)")},
-                   &error);
+    server.pg.psql(
+        server.database,
+        {QStringLiteral("-c"),
+         QStringLiteral("DROP TABLE IF EXISTS visits_copy; CREATE TABLE visits_copy (LIKE visits "
+                        "INCLUDING ALL)")},
+        &error);
     QElapsedTimer timer;
     timer.start();
     server.pg.psql(
@@ -204,7 +208,7 @@ double copyFloor(const Server& server, const QString& file, int rows) {
     return seconds;
 }
 
-void backlog(const Server& server, int rows) {
+void backlog(const Server& server, int rows, int batchSize) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Links.mdb"));
     LinksDatabase::createEmpty(file);
@@ -213,7 +217,10 @@ void backlog(const Server& server, int rows) {
 
     const double copySeconds = copyFloor(server, file, rows);
 
-    CentralDelivery delivery(optionsFor(server, file, Mode::ServerUp));
+    const QString machine = QStringLiteral("backlog-%1").arg(batchSize);
+    CentralUploader::Options options = optionsFor(server, file, Mode::ServerUp, machine);
+    options.batchSize = batchSize;
+    CentralDelivery delivery(options);
     QElapsedTimer timer;
     timer.start();
     delivery.start();
@@ -222,10 +229,11 @@ void backlog(const Server& server, int rows) {
     const double seconds = timer.nsecsElapsed() / 1e9;
     delivery.stop();
     const QStringList delivered = server.pg.sql(
-        server.database, QStringLiteral("SELECT count(*) FROM visits WHERE machine = 'bench'"));
+        server.database,
+        QStringLiteral("SELECT count(*) FROM visits WHERE machine = '%1'").arg(machine));
 
     std::printf("\nBacklog of %d rows (%s delivered)\n", rows, qPrintable(delivered.value(0)));
-    std::printf("  %-40s %9.2f s  %9.0f rows/s\n", "delivery, batches of 500", seconds,
+    std::printf("  delivery, batches of %-19d %9.2f s  %9.0f rows/s\n", batchSize, seconds,
                 rows / seconds);
     std::printf("  %-40s %9.2f s  %9.0f rows/s\n", "psql \\copy of the same rows (floor)",
                 copySeconds, rows / copySeconds);
@@ -249,6 +257,6 @@ int main(int argc, char* argv[]) {
                       QStringLiteral("bench"));
 
     navigation(server);
-    backlog(server, rows);
+    for (const int batchSize : {500, 2000}) backlog(server, rows, batchSize);
     return 0;
 }

@@ -1,5 +1,9 @@
 #include "central/CentralDelivery.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QMutexLocker>
 #include <QThread>
 #include <utility>
@@ -16,6 +20,9 @@ public:
 
 protected:
     void run() override {
+        // Below the user-interface thread for the scheduler: on a busy machine browsing
+        // goes first. (QThread's priorities do not reach Linux's normal scheduling class.)
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 10);
         CentralUploader uploader(m_options, m_shared);
         uploader.begin();
         exec();
@@ -38,7 +45,7 @@ CentralDelivery::~CentralDelivery() {
 void CentralDelivery::start() {
     if (m_thread || m_shared->stopRequested || !m_options.settings.enabled()) return;
     m_thread = new DeliveryThread(m_options, m_shared);
-    m_thread->start(QThread::LowPriority);
+    m_thread->start();
 }
 
 bool CentralDelivery::stop(std::chrono::milliseconds patience) {

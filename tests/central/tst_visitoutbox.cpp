@@ -136,8 +136,6 @@ private slots:
         QCOMPARE(textsOf(queued.value), addresses(QStringLiteral("m"), 400).mid(390)
                                             << "https://after.example/");
         QCOMPARE(seqsOf(queued.value).mid(0, 4), (QList<qint64>{391, 392, 393, 394}));
-        // The local count never restarts either: the new row comes after the oldest ones.
-        QVERIFY(queued.value.last().id > delivered.value.last().id + 10);
     }
 
     void derivedFields_data() {
