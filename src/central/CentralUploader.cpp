@@ -140,6 +140,11 @@ QString CentralUploader::send(const QList<CentralOutbox::Row>& rows) {
         }
     }
     if (m_options.batchStepHook) m_options.batchStepHook(BatchStep::Sent);
+    // A batch the program's end caught unfinished is sent again at the next start.
+    if (m_shared->stopRequested) {
+        db.rollback();
+        return QString();
+    }
     if (!db.commit()) return PgConnection::message(db.lastError());
     if (m_options.batchStepHook) m_options.batchStepHook(BatchStep::Committed);
     // Should this fail, the rows are sent again later and the log skips them.

@@ -1,5 +1,6 @@
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -156,6 +157,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(machine.queued(), 0, kPatienceMs);
         QVERIFY(delivery.stop());
         QCOMPARE(centralRows(m_server, m_database, QStringLiteral("lab-4")), expectedRows(texts));
+    }
+
+    // Stopping inside a batch that does not end waits a bounded time and leaves the thread
+    // running; once the batch ends, it is rolled back, not committed, and the thread ends.
+    void stopInsideABatchLeavesItUncommitted() {
+        TestMachine machine;
+        const QStringList texts = addresses(QStringLiteral("s"), 4);
+        machine.log(texts);
+        CentralUploader::Options options =
+            machine.options(m_server.port(), m_database, m_writer, QStringLiteral("lab-9"));
+        QSemaphore inBatch, release;
+        options.batchStepHook = [&](CentralUploader::BatchStep step) {
+            if (step != CentralUploader::BatchStep::Sent) return;
+            inBatch.release();
+            release.acquire();
+        };
+        CentralDelivery delivery(options);
+        delivery.start();
+        QVERIFY(inBatch.tryAcquire(1, kPatienceMs));
+        QVERIFY(!delivery.stop(std::chrono::milliseconds(50)));
+        QVERIFY(!delivery.running());
+        release.release();
+
+        // The delivery's session ends with its thread.
+        const QString sessions =
+            QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = '%1'")
+                .arg(m_writer);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.sql(m_database, sessions), QStringList{"0"},
+                                  kPatienceMs);
+        QCOMPARE(centralRows(m_server, m_database, QStringLiteral("lab-9")), QStringList());
+        QCOMPARE(machine.queued(), qint64(texts.size()));
     }
 
     // A new Links.mdb starts its own count at 1, but delivery numbers on from the server's.
