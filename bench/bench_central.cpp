@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int kRounds = 7;
+constexpr int kRounds = 8;
 constexpr int kNavigationsPerRound = 1000;
 
 class InstantWebComponent : public StubWebComponent {
@@ -153,8 +153,12 @@ double median(std::vector<double> values) {
 void navigation(const Server& server) {
     const std::vector<Mode> modes{Mode::NoQueue, Mode::Off, Mode::ServerUp, Mode::ServerDown};
     std::map<Mode, std::vector<double>> times;
+    // Each round starts with another mode, so that no mode always follows the same one.
     for (int round = 0; round < kRounds; ++round) {
-        for (Mode mode : modes) times[mode].push_back(navigationRound(server, mode, round));
+        for (size_t i = 0; i < modes.size(); ++i) {
+            const Mode mode = modes[(round + i) % modes.size()];
+            times[mode].push_back(navigationRound(server, mode, round));
+        }
     }
     const double off = median(times[Mode::Off]);
     std::printf(
