@@ -44,6 +44,8 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/pages/ DESTINATION ${ZELVO_DATA_DEST}/pa
 install(FILES ${PROJECT_SOURCE_DIR}/data/T34.txt ${ZELVO_PACKAGE_STAGE}/Links.mdb
   DESTINATION ${ZELVO_DATA_DEST})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/Browser.ini DESTINATION ${ZELVO_DATA_DEST}/examples)
+# The central log's server side, for the administrator who sets the server up.
+install(FILES ${PROJECT_SOURCE_DIR}/sql/central.sql DESTINATION ${ZELVO_DATA_DEST}/sql)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.svg

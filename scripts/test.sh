@@ -6,4 +6,6 @@ bash scripts/build.sh
 bash scripts/check-format.sh
 unset DISPLAY
 cd build
-ctest --output-on-failure --timeout 600 -j2
+# The central log's tests talk to a real PostgreSQL server: a throwaway cluster of their own.
+export ZELVO_REQUIRE_PG=1
+bash ../scripts/with-postgres.sh ctest --output-on-failure --timeout 600 -j2

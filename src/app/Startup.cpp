@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/AppFormOpener.h"
+#include "app/CentralStartup.h"
 #include "app/FrameWindow.h"
 #include "app/SandboxRequirement.h"
 #include "app/SplashWindow.h"
@@ -85,6 +86,8 @@ int run(QApplication& application) {
 
     timeLimit.start();
     frame.load();
+    const std::unique_ptr<CentralDelivery> delivery =
+        startCentralDelivery(context.applicationDirectory, settings);
     int exitCode = 0;
     // A request that came while the load's dialogs were open has ended their loops already.
     if (!termination.requested()) {
@@ -98,6 +101,8 @@ int run(QApplication& application) {
     // Every loop has ended and no dialog is left on the stack: the frame unloads here unless
     // the user closed it already.
     frame.unload();
+    // At most a second; an unfinished batch is sent again at the next start.
+    if (delivery) delivery->stop();
     return exitCode;
 }
 

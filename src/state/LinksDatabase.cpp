@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "OutboxSchema.h"
 #include "SqliteConnection.h"
 #include "UsageLedger.h"
 
@@ -110,7 +111,7 @@ QString changeFirstMatch(const QString& file, const QString& statement,
 
 QString writeSchema(const QString& file) {
     return withConnectionToFile(file, [](QSqlQuery& query) {
-        const QStringList statements{
+        QStringList statements{
             QStringLiteral("BEGIN"),
             QStringLiteral(
                 "CREATE TABLE Links (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, URL TEXT)"),
@@ -118,8 +119,8 @@ QString writeSchema(const QString& file) {
             QStringLiteral(
                 "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"),
             UsageLedger::createStatement(),
-            QStringLiteral("COMMIT"),
         };
+        statements << OutboxSchema::createStatements() << QStringLiteral("COMMIT");
         for (const QString& statement : statements) {
             const QString error = execute(query, statement);
             if (!error.isEmpty()) return error;

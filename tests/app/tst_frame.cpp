@@ -14,6 +14,7 @@
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "browser/BrowserWindow.h"
+#include "central/CentralOutbox.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -91,6 +92,12 @@ private slots:
                         .isEmpty());
         }
         QVERIFY(db.clearLog().isEmpty());
+        // Delivered to the central log, they left its queue too.
+        const CentralOutbox queue(db.resolvedPath());
+        qint64 nextSeq = 1;
+        const auto delivered = queue.claim(1000, QStringLiteral("lab"), nextSeq);
+        QVERIFY(delivered.ok() && !delivered.value.isEmpty());
+        QVERIFY(queue.markDelivered(delivered.value.last().id).isEmpty());
         QVERIFY(db.appendVisit(QStringLiteral("http://a.example/")).isEmpty());
         const qint64 sizeBefore = QFileInfo(appFile(QStringLiteral("Links.mdb"))).size();
         auto frame = makeFrame();

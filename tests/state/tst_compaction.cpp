@@ -200,6 +200,9 @@ void CompactionTest::compactsOnlyWithATenthOfThePagesFree() {
         TestDatabase::numbered("https://www.example.org/page/%1?q=%1", 3000)));
     QVERIFY(TestDatabase::execute(
         file, QStringLiteral("DELETE FROM Visited WHERE ID <= %1").arg(deleted)));
+    // The same rows delivered to the central log: they leave its queue too.
+    QVERIFY(TestDatabase::execute(
+        file, QStringLiteral("DELETE FROM CentralOutbox WHERE ID <= %1").arg(deleted)));
     const qint64 pages = TestDatabase::number(file, "PRAGMA page_count");
     const qint64 free = TestDatabase::number(file, "PRAGMA freelist_count");
     // The rows stand on the side of the threshold their name says.
