@@ -29,6 +29,8 @@
 #include "central/CentralVisit.h"
 #include "platform/QtDialogService.h"
 #include "platform/QtProcessLauncher.h"
+#include "timelimit/Clock.h"
+#include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/OutboxSchema.h"
 #include "state/SettingsStore.h"
@@ -119,9 +121,11 @@ double navigationRound(const Server& server, Mode mode, int round) {
     if (mode == Mode::NoQueue) execute(file, QStringLiteral("DROP TRIGGER CentralQueueVisit"));
     NoDialogs dialogs;
     QtProcessLauncher launcher;
+    const std::unique_ptr<Clock> clock = makeSystemClock();
     BrowserContext context;
-    context.applicationDirectory = dir.path();
-    context.settings = &settings;
+    context.paths = AppPaths::withPagesInside(dir.path());
+    context.store = &settings;
+    context.clock = clock.get();
     context.dialogs = &dialogs;
     context.launcher = &launcher;
     context.webComponents = [](QWidget* parent) {

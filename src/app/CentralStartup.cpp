@@ -2,15 +2,14 @@
 
 #include "central/CentralSettings.h"
 #include "central/SystemUser.h"
-#include "state/DatabasePath.h"
+#include "state/AppPaths.h"
 #include "state/OutboxSchema.h"
 
-std::unique_ptr<CentralDelivery> startCentralDelivery(const QString& applicationDirectory,
+std::unique_ptr<CentralDelivery> startCentralDelivery(const AppPaths& paths,
                                                       const SettingsStore& settings) {
-    const QString path = applicationDirectory + QStringLiteral("/Links.mdb");
-    if (!DatabasePath::exists(path)) return nullptr;
+    if (!paths.databaseExists()) return nullptr;
     CentralUploader::Options options;
-    options.databaseFile = DatabasePath::resolve(path);
+    options.databaseFile = paths.database();
     options.settings = CentralSettings::read(settings);
     // Without the queue no visit is queued; delivery then reports the database's error.
     OutboxSchema::install(options.databaseFile, systemUserName());

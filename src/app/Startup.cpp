@@ -87,7 +87,7 @@ int run(QApplication& application) {
     timeLimit.start();
     frame.load();
     const std::unique_ptr<CentralDelivery> delivery =
-        startCentralDelivery(context.applicationDirectory, settings);
+        startCentralDelivery(context.paths, store);
     int exitCode = 0;
     // A request that came while the load's dialogs were open has ended their loops already.
     if (!termination.requested()) {

@@ -93,7 +93,7 @@ private slots:
         }
         QVERIFY(db.clearLog().isEmpty());
         // Delivered to the central log, they left its queue too.
-        const CentralOutbox queue(db.resolvedPath());
+        const CentralOutbox queue(m_env->paths().database());
         qint64 nextSeq = 1;
         const auto delivered = queue.claim(1000, QStringLiteral("lab"), nextSeq);
         QVERIFY(delivered.ok() && !delivered.value.isEmpty());

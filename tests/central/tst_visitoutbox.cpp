@@ -7,6 +7,7 @@
 
 #include "CentralFixture.h"
 #include "central/CentralVisit.h"
+#include "state/AppPaths.h"
 #include "state/DatabaseCompactor.h"
 
 namespace {
@@ -128,7 +129,7 @@ private slots:
 
         QCOMPARE(LinksDatabase(machine.file()).clearLog(), QString());
         QCOMPARE(machine.queued(), 10);
-        QCOMPARE(DatabaseCompactor(QFileInfo(machine.file()).path()).compact(),
+        QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(QFileInfo(machine.file()).path())).compact(),
                  DatabaseCompactor::Outcome::Compacted);
 
         machine.log({QStringLiteral("https://after.example/")});
