@@ -20,6 +20,7 @@
 #include "state/DatabaseCompactor.h"
 #include "state/DatabasePath.h"
 #include "state/FixedAddresses.h"
+#include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "timelimit/ReminderScheduler.h"
@@ -96,6 +97,8 @@ void FrameWindow::load() {
         m_dataBaseMissing = true;
     } else {
         DatabaseCompactor(dir).compact();
+        const QString error = LinksDatabase(dir + QStringLiteral("\\links.mdb")).upgradeVisitLog();
+        if (!error.isEmpty()) m_context.dialogs->message(this, error);
     }
     applyIcon();
     applyCaption();
