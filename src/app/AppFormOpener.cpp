@@ -1,6 +1,8 @@
 #include "app/AppFormOpener.h"
 
 #include "app/TimeLimitRuntime.h"
+#include "dialogs/AdminLogAccess.h"
+#include "dialogs/AdminLogDialog.h"
 #include "dialogs/DomainListEditor.h"
 #include "dialogs/InformationDialogs.h"
 #include "dialogs/RemindersDialog.h"
@@ -31,6 +33,14 @@ bool AppFormOpener::openWizard(QWidget* parent, const QString& buttonCapacity) {
 void AppFormOpener::openVisitLog(QWidget* parent) {
     VisitLogViewer viewer(m_services, parent);
     viewer.exec();
+}
+
+void AppFormOpener::openAdminLog(QWidget* parent, bool fromWizard) {
+    using AdminLogAccess::Origin;
+    if (!AdminLogAccess::admit(m_services, parent, fromWizard ? Origin::Wizard : Origin::VisitLog))
+        return;
+    AdminLogDialog log(m_services, QDate::currentDate(), QTimeZone::systemTimeZone(), parent);
+    log.exec();
 }
 
 void AppFormOpener::openDomainEditor(QWidget* parent, DomainEditorHost& host) {

@@ -197,6 +197,8 @@ private slots:
         row("Command4", "QPushButton", "&Read Log",
             "Text file with all sites visited from browser.");
         row("Command13", "QPushButton", "&Daily Tips", "Enter a new daily tip.");
+        row("cmdAdminLog", "QPushButton", "Visit Lo&g...",
+            "When each site was visited, what was refused, visits per day, and export.");
         row("Command10", "QPushButton", "&Set Limit",
             "Set the time limit browser is allowed to operate per 24 hours.");
         row("Command1", "QPushButton", "&Ignore Domian Restrictions",
@@ -502,7 +504,9 @@ private slots:
         const auto wizard = startWizard();
         child<QPushButton>(*wizard, "Command14")->click();
         child<QPushButton>(*wizard, "Command4")->click();
-        QCOMPARE(m_env->forms.opened, (QStringList{"Form8", "frmTip1"}));
+        child<QPushButton>(*wizard, "cmdAdminLog")->click();
+        QCOMPARE(m_env->forms.opened,
+                 (QStringList{"Form8", "frmTip1", "frmAdminLog from the wizard"}));
     }
 
     void setLimitAndRemindersOpenThroughTheOpener() {

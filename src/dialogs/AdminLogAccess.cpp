@@ -1,0 +1,16 @@
+#include "dialogs/AdminLogAccess.h"
+
+#include "platform/AdminPasswordPrompt.h"
+#include "state/SettingsKeys.h"
+#include "state/SettingsStore.h"
+
+namespace AdminLogAccess {
+
+bool admit(const AppServices& services, QWidget* parent, Origin origin) {
+    if (origin == Origin::Wizard) return true;
+    return AdminPasswordPrompt::admit(
+        *services.dialogs, parent,
+        services.settings->read(SettingsKeys::kPassword, SettingsKeys::kHash));
+}
+
+}  // namespace AdminLogAccess
