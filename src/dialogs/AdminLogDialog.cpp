@@ -7,6 +7,7 @@
 #include "dialogs/AdminLogModel.h"
 #include "dialogs/DayChart.h"
 #include "platform/DialogService.h"
+#include "state/LinksDatabase.h"
 #include "state/VisitLogCsv.h"
 #include "ui_AdminLogDialog.h"
 
@@ -64,6 +65,10 @@ AdminLogDialog::AdminLogDialog(const AppServices& services, QDate today, QTimeZo
     connect(m_ui->dteFrom, &QDateEdit::dateChanged, this, &AdminLogDialog::applyFilter);
     connect(m_ui->dteTo, &QDateEdit::dateChanged, this, &AdminLogDialog::applyFilter);
     connect(m_ui->cmdExport, &QPushButton::clicked, this, &AdminLogDialog::exportRows);
+    connect(m_ui->cmdAllow, &QPushButton::clicked, this, &AdminLogDialog::allowSelected);
+    connect(m_ui->tblVisits->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &AdminLogDialog::updateAllowButton);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &AdminLogDialog::updateAllowButton);
     connect(m_ui->cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     applyFilter();
@@ -125,4 +130,52 @@ void AdminLogDialog::exportRows() {
     if (file.isEmpty()) return;
     const QString error = VisitLogCsv::write(m_query, filter(), file, m_zone);
     m_services.dialogs->message(this, error.isEmpty() ? exportedMessage(file) : error);
+}
+
+QString AdminLogDialog::allowTitle() {
+    return QStringLiteral("Allow This Site");
+}
+
+QString AdminLogDialog::allowPrompt() {
+    return QStringLiteral("Add this entry to the allowed domains:");
+}
+
+QString AdminLogDialog::addedMessage(const QString& entry) {
+    return QStringLiteral("'%1' was added to the allowed domains.").arg(entry);
+}
+
+void AdminLogDialog::setEntryValidator(AllowSiteProposal::Validator validator) {
+    m_validator = std::move(validator);
+}
+
+const VisitLogQuery::Row* AdminLogDialog::selectedRow() const {
+    return m_model->rowAt(m_ui->tblVisits->currentIndex().row());
+}
+
+void AdminLogDialog::updateAllowButton() {
+    const VisitLogQuery::Row* row = selectedRow();
+    m_ui->cmdAllow->setEnabled(row && row->refused);
+}
+
+void AdminLogDialog::allowSelected() {
+    const VisitLogQuery::Row* row = selectedRow();
+    if (!row) return;
+    const auto outcome = AllowSiteProposal::propose(*row, *m_services.settings);
+    if (!outcome.proposed) {
+        m_services.dialogs->message(this, outcome.message);
+        return;
+    }
+    QString entry = outcome.entry;
+    for (;;) {
+        const auto typed = m_services.dialogs->inputText(this, allowPrompt(), allowTitle(), entry);
+        if (!typed) return;
+        entry = typed->trimmed();
+        const QString problem = m_validator(entry);
+        if (problem.isEmpty()) break;
+        m_services.dialogs->message(this, problem);
+    }
+    const QString error =
+        LinksDatabase(m_services.applicationDirectory + QStringLiteral("/Links.mdb"))
+            .addDomain(entry);
+    m_services.dialogs->message(this, error.isEmpty() ? addedMessage(entry) : error);
 }

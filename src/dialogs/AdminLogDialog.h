@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "dialogs/AllowSiteProposal.h"
 #include "platform/AppServices.h"
 #include "state/VisitLogQuery.h"
 
@@ -38,14 +39,26 @@ public:
     static QString exportTitle();
     static QString exportFilter();
     static QString exportedMessage(const QString& file);
+    static QString allowTitle();
+    static QString allowPrompt();
+    static QString addedMessage(const QString& entry);
+
+    // The check an entry must pass before "Allow this site" adds it; by default the basic
+    // one, where the program plugs in the domain list editor's.
+    void setEntryValidator(AllowSiteProposal::Validator validator);
 
 public slots:
     // Reads the list, the count, the chart and the hosts again for the current filter.
     void applyFilter();
     void exportRows();
+    // Proposes the selected refused row's site for the allowed domains, lets the
+    // administrator edit it, checks it and adds it.
+    void allowSelected();
 
 private:
     void showHosts(const QList<VisitLogQuery::HostCount>& hosts);
+    const VisitLogQuery::Row* selectedRow() const;
+    void updateAllowButton();
 
     std::unique_ptr<Ui::AdminLogDialog> m_ui;
     AppServices m_services;
@@ -56,4 +69,5 @@ private:
     AdminLogModel* m_model = nullptr;
     QChart* m_chart = nullptr;
     QTimer m_typingPause;
+    AllowSiteProposal::Validator m_validator = AllowSiteProposal::basicProblem;
 };

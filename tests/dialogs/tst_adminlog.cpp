@@ -110,6 +110,8 @@ private slots:
         row("lblTo", "QLabel", "to");
         row("dteTo", "QDateEdit", {}, {}, false);
         row("lblHosts", "QLabel", "Most visited &hosts:");
+        row("cmdAllow", "QPushButton", "&Allow This Site...",
+            "Add the site of the selected refused visit to the allowed domains.", false);
         row("cmdExport", "QPushButton", "&Export...");
         row("cmdClose", "QPushButton", "Close");
     }
@@ -210,6 +212,54 @@ private slots:
         child<QPushButton>(*dialog, "cmdExport")->click();
         QCOMPARE(m_fx->dialogs.messages, QStringList());
         QCOMPARE(QDir(m_fx->appDir.path()).entryList(QDir::Files), QStringList{"Links.mdb"});
+    }
+
+    void allowFromARefusedRow() {
+        const auto dialog = open();
+        auto* table = child<QTableView>(*dialog, "tblVisits");
+        auto* allow = child<QPushButton>(*dialog, "cmdAllow");
+        const auto domains = [&] {
+            return LinksDatabase(database()).listInKeyOrder(LinksDatabase::Table::Domains).value;
+        };
+        table->setCurrentIndex(dialog->model().index(1, 0));
+        QVERIFY(!allow->isEnabled());
+        table->setCurrentIndex(dialog->model().index(0, 0));
+        QVERIFY(allow->isEnabled());
+
+        // Cancelled: nothing is added.
+        allow->click();
+        QCOMPARE(m_fx->dialogs.initialTexts, QStringList{"c.example"});
+        QCOMPARE(domains(), QStringList());
+
+        // An edited entry that fails the check is said, and asked again.
+        dialog->setEntryValidator([](const QString& entry) {
+            return entry == "bad" ? QString("not a site") : QString();
+        });
+        m_fx->dialogs.inputs << "bad"
+                             << " c.example ";
+        allow->click();
+        QCOMPARE(m_fx->dialogs.initialTexts, QStringList({"c.example", "c.example", "bad"}));
+        QCOMPARE(m_fx->dialogs.messages,
+                 QStringList({"not a site", AdminLogDialog::addedMessage("c.example")}));
+        QCOMPARE(domains(), QStringList{"c.example"});
+
+        // Under the host rule the proposal is the host alone.
+        QVERIFY(m_fx->settings->write(SettingsKeys::kRestriction, "Match", "Host"));
+        allow->click();
+        QCOMPARE(m_fx->dialogs.initialTexts.last(), ".c.example");
+
+        // A filter change leaves no row selected.
+        child<QCheckBox>(*dialog, "chkRefused")->setChecked(true);
+        QVERIFY(!allow->isEnabled());
+    }
+
+    void allowSaysWhyNothingCanBeAdded() {
+        QVERIFY(m_fx->settings->write(SettingsKeys::kDisney, SettingsKeys::kOnly, "1"));
+        const auto dialog = open();
+        child<QTableView>(*dialog, "tblVisits")->setCurrentIndex(dialog->model().index(0, 0));
+        child<QPushButton>(*dialog, "cmdAllow")->click();
+        QCOMPARE(m_fx->dialogs.messages, QStringList{AllowSiteProposal::familySiteMessage()});
+        QCOMPARE(m_fx->dialogs.prompts, QStringList());
     }
 
     void unreadableLogIsSaid() {
