@@ -65,6 +65,9 @@ AdminLogDialog::AdminLogDialog(const AppServices& services, QDate today, QTimeZo
     connect(m_ui->dteFrom, &QDateEdit::dateChanged, this, &AdminLogDialog::applyFilter);
     connect(m_ui->dteTo, &QDateEdit::dateChanged, this, &AdminLogDialog::applyFilter);
     connect(m_ui->cmdExport, &QPushButton::clicked, this, &AdminLogDialog::exportRows);
+    connect(m_ui->tabLog, &QTabWidget::currentChanged, this, [this] {
+        if (m_ui->tabLog->currentWidget() == m_ui->tabDays) showPicture();
+    });
     connect(m_ui->cmdAllow, &QPushButton::clicked, this, &AdminLogDialog::allowSelected);
     connect(m_ui->tblVisits->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &AdminLogDialog::updateAllowButton);
@@ -114,6 +117,15 @@ void AdminLogDialog::applyFilter() {
     m_ui->lblCount->setText(count.ok() && listError.isEmpty()
                                 ? countLine(count.value)
                                 : (count.ok() ? listError : count.error));
+    // The chart and the hosts read the whole period: only when their tab is on show.
+    m_pictureStale = true;
+    if (m_ui->tabLog->currentWidget() == m_ui->tabDays) showPicture();
+}
+
+void AdminLogDialog::showPicture() {
+    if (!m_pictureStale) return;
+    m_pictureStale = false;
+    const VisitLogQuery::Filter current = filter();
     DayChart::show(*m_chart, m_query.perDay(current, m_today).value);
     showHosts(m_query.topHosts(current).value);
 }

@@ -20,8 +20,8 @@ class AdminLogDialog;
 // `frmAdminLog`: the administrator's reading of the visit log. The newest visits first with
 // their local time, the refused ones marked; filters by text, refusal and dates; how many
 // rows match; a per-day chart of the last 30 days and the most visited hosts, both following
-// the filters; and an export of every matching row to a CSV file in the download folder.
-// It reads the log as it was when opened, and changes nothing in it.
+// the filters (read when their tab is shown); and an export of every matching row to a CSV file in
+// the download folder. It reads the log as it was when opened, and changes nothing in it.
 class AdminLogDialog : public QDialog {
     Q_OBJECT
 
@@ -56,6 +56,7 @@ public slots:
     void allowSelected();
 
 private:
+    void showPicture();
     void showHosts(const QList<VisitLogQuery::HostCount>& hosts);
     const VisitLogQuery::Row* selectedRow() const;
     void updateAllowButton();
@@ -69,5 +70,6 @@ private:
     AdminLogModel* m_model = nullptr;
     QChart* m_chart = nullptr;
     QTimer m_typingPause;
+    bool m_pictureStale = true;
     AllowSiteProposal::Validator m_validator = AllowSiteProposal::basicProblem;
 };

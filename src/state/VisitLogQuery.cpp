@@ -103,6 +103,8 @@ VisitLogQuery::Row rowOf(const QSqlQuery& query) {
             query.value(3).toString()};
 }
 
+constexpr qint64 kQuarterMs = 15 * 60 * 1000;
+
 const QString kRowColumns = QStringLiteral("SELECT V.ID, V.Visited, V.VisitedAt, V.Host FROM ");
 
 }  // namespace
@@ -166,32 +168,28 @@ VisitLogQuery::Result<QList<VisitLogQuery::DayCount>> VisitLogQuery::perDay(cons
     const QDate first = today.addDays(1 - days);
     for (int n = 0; n < days; ++n) result.value << DayCount{first.addDays(n), 0, 0};
 
-    // Day boundaries come from the zone, so a day with a clock change has its true length.
-    QStringList rows;
-    QVariantList bounds;
-    for (int n = 0; n < days; ++n) {
-        rows << QStringLiteral("(?, ?, ?)");
-        bounds << n << first.addDays(n).startOfDay(m_zone).toMSecsSinceEpoch()
-               << first.addDays(n + 1).startOfDay(m_zone).toMSecsSinceEpoch();
-    }
+    // The database counts per quarter hour, a single pass over the period; the quarters are
+    // then added up into the zone's days. Every zone's offset is a whole number of quarter
+    // hours, so no quarter straddles two days, and a day with a clock change keeps its length.
+    const qint64 low = first.startOfDay(m_zone).toMSecsSinceEpoch();
+    const qint64 high = today.addDays(1).startOfDay(m_zone).toMSecsSinceEpoch();
     result.error = withLog(m_path, [&](QSqlQuery& query, bool hasTimeColumns) {
         Conditions c = conditionsOf(filter, m_zone);
-        c.add(QStringLiteral("V.VisitedAt >= ? AND V.VisitedAt < ?"),
-              {bounds.at(1), bounds.last()});
-        // The log is the outer loop, read once over the period; each row finds its day.
+        c.add(QStringLiteral("V.VisitedAt >= ? AND V.VisitedAt < ?"), {low, high});
         const QString statement =
             QStringLiteral(
-                "WITH Days(N, Low, High) AS (VALUES %1) SELECT Days.N, SUM(NOT %2), "
-                "SUM(%2) FROM %3 CROSS JOIN Days ON V.VisitedAt >= Days.Low AND "
-                "V.VisitedAt < Days.High%4 GROUP BY Days.N")
-                .arg(rows.join(QLatin1String(", ")), refusedTest(), source(hasTimeColumns),
-                     c.where());
-        const QString error = execute(query, statement, bounds + c.values);
+                "SELECT (V.VisitedAt - ?) / %1 AS Quarter, SUM(NOT %2), SUM(%2) FROM "
+                "%3%4 GROUP BY Quarter")
+                .arg(kQuarterMs)
+                .arg(refusedTest(), source(hasTimeColumns), c.where());
+        const QString error = execute(query, statement, QVariantList{low} + c.values);
         if (!error.isEmpty()) return error;
         while (query.next()) {
-            DayCount& day = result.value[query.value(0).toInt()];
-            day.visits = query.value(1).toInt();
-            day.refused = query.value(2).toInt();
+            const qint64 moment = low + query.value(0).toLongLong() * kQuarterMs;
+            const qint64 n = first.daysTo(QDateTime::fromMSecsSinceEpoch(moment, m_zone).date());
+            if (n < 0 || n >= days) continue;
+            result.value[n].visits += query.value(1).toInt();
+            result.value[n].refused += query.value(2).toInt();
         }
         return endOfRows(query);
     });

@@ -43,8 +43,12 @@ T* child(const QWidget& form, const char* name) {
     return found;
 }
 
-// The chart's two bar sets as "day:visits/refused" for the days with any.
-QString busyDays(const QChart& chart) {
+// The chart's two bar sets as "day:visits/refused" for the days with any, once its tab is
+// on show.
+QString busyDays(const AdminLogDialog& dialog) {
+    auto* tabs = child<QTabWidget>(dialog, "tabLog");
+    tabs->setCurrentWidget(child(dialog, "tabDays"));
+    const QChart& chart = dialog.chart();
     const auto series = chart.series();
     if (series.size() != 1) return QStringLiteral("%1 series").arg(series.size());
     const auto sets = static_cast<QStackedBarSeries*>(series.first())->barSets();
@@ -63,6 +67,7 @@ QString busyDays(const QChart& chart) {
 }
 
 QStringList hosts(const AdminLogDialog& dialog) {
+    child<QTabWidget>(dialog, "tabLog")->setCurrentWidget(child(dialog, "tabDays"));
     QStringList texts;
     const auto* list = child<QListWidget>(dialog, "lstHosts");
     for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
@@ -142,7 +147,7 @@ private slots:
         QCOMPARE(cells(0), QStringList({"2026-11-20 08:00:00", "https://c.example/", "Refused"}));
         QCOMPARE(cells(1), QStringList({"2026-11-20 00:00:00", "https://a.example/2", ""}));
         QCOMPARE(cells(4), QStringList({AdminLogModel::noTimeText(), "http://old.example/", ""}));
-        QCOMPARE(busyDays(dialog->chart()), "2:1/0 19:0/1 20:1/1");
+        QCOMPARE(busyDays(*dialog), "2:1/0 19:0/1 20:1/1");
         QCOMPARE(hosts(*dialog), QStringList({"a.example (2)", "b.example (1)", "c.example (1)"}));
     }
 
@@ -151,13 +156,15 @@ private slots:
         child<QCheckBox>(*dialog, "chkRefused")->setChecked(true);
         QCOMPARE(countLine(*dialog), "2 visits match.");
         QCOMPARE(dialog->model().rowCount(), 2);
-        QCOMPARE(busyDays(dialog->chart()), "19:0/1 20:0/1");
+        QCOMPARE(busyDays(*dialog), "19:0/1 20:0/1");
         QCOMPARE(hosts(*dialog), QStringList({"b.example (1)", "c.example (1)"}));
 
+        // Changed while another tab is on show, the picture is read when its tab comes back.
+        child<QTabWidget>(*dialog, "tabLog")->setCurrentIndex(0);
         child<QCheckBox>(*dialog, "chkRefused")->setChecked(false);
         QTest::keyClicks(child<QLineEdit>(*dialog, "txtFind"), "A.EXAMPLE");
         QTRY_COMPARE(countLine(*dialog), "2 visits match.");
-        QCOMPARE(busyDays(dialog->chart()), "2:1/0 20:1/0");
+        QCOMPARE(busyDays(*dialog), "2:1/0 20:1/0");
         QCOMPARE(hosts(*dialog), QStringList({"a.example (2)"}));
 
         // The date range leaves out the rows without a time.
@@ -167,13 +174,13 @@ private slots:
         child<QCheckBox>(*dialog, "chkDates")->setChecked(true);
         QVERIFY(child<QDateEdit>(*dialog, "dteFrom")->isEnabled());
         QCOMPARE(countLine(*dialog), "1 visit matches.");
-        QCOMPARE(busyDays(dialog->chart()), "19:0/1");
+        QCOMPARE(busyDays(*dialog), "19:0/1");
 
         child<QLineEdit>(*dialog, "txtFind")->setText("nowhere");
         QTest::keyClick(child<QLineEdit>(*dialog, "txtFind"), Qt::Key_Return);
         QCOMPARE(countLine(*dialog), "No visits match.");
         QCOMPARE(dialog->model().rowCount(), 0);
-        QCOMPARE(busyDays(dialog->chart()), "");
+        QCOMPARE(busyDays(*dialog), "");
     }
 
     void listReadsAPageAtATime() {
