@@ -62,8 +62,11 @@ AdminLogDialog::AdminLogDialog(const AppServices& services, QDate today, QTimeZo
         m_ui->dteTo->setEnabled(on);
         applyFilter();
     });
-    connect(m_ui->dteFrom, &QDateEdit::dateChanged, this, &AdminLogDialog::applyFilter);
-    connect(m_ui->dteTo, &QDateEdit::dateChanged, this, &AdminLogDialog::applyFilter);
+    // The dates count only while the range is ticked.
+    for (QDateEdit* edit : {m_ui->dteFrom, m_ui->dteTo})
+        connect(edit, &QDateEdit::dateChanged, this, [this] {
+            if (m_ui->chkDates->isChecked()) applyFilter();
+        });
     connect(m_ui->cmdExport, &QPushButton::clicked, this, &AdminLogDialog::exportRows);
     connect(m_ui->tabLog, &QTabWidget::currentChanged, this, [this] {
         if (m_ui->tabLog->currentWidget() == m_ui->tabDays) showPicture();

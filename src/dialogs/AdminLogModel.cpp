@@ -4,8 +4,8 @@
 #include <QColor>
 #include <utility>
 
-AdminLogModel::AdminLogModel(const VisitLogQuery& query, QTimeZone zone, QObject* parent)
-    : QAbstractTableModel(parent), m_query(query), m_zone(std::move(zone)) {}
+AdminLogModel::AdminLogModel(VisitLogQuery query, QTimeZone zone, QObject* parent)
+    : QAbstractTableModel(parent), m_query(std::move(query)), m_zone(std::move(zone)) {}
 
 QString AdminLogModel::refusedText() {
     return QStringLiteral("Refused");

@@ -15,7 +15,7 @@ public:
     enum Column { TimeColumn, AddressColumn, RefusedColumn, ColumnCount };
     static constexpr int kPageRows = 200;
 
-    AdminLogModel(const VisitLogQuery& query, QTimeZone zone, QObject* parent = nullptr);
+    AdminLogModel(VisitLogQuery query, QTimeZone zone, QObject* parent = nullptr);
 
     // Starts again from the newest row matching `filter`. The engine's error, or empty.
     QString reset(const VisitLogQuery::Filter& filter);
@@ -35,7 +35,7 @@ public:
 private:
     VisitLogQuery::Result<QList<VisitLogQuery::Row>> nextPage();
 
-    const VisitLogQuery& m_query;
+    const VisitLogQuery m_query;
     QTimeZone m_zone;
     VisitLogQuery::Filter m_filter;
     QList<VisitLogQuery::Row> m_rows;
