@@ -33,6 +33,7 @@ AdminLogDialog::AdminLogDialog(const AppServices& services, QDate today, QTimeZo
     m_model = new AdminLogModel(m_query, m_zone, this);
     m_ui->tblVisits->setModel(m_model);
     m_ui->tblVisits->verticalHeader()->hide();
+    m_ui->tblVisits->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_ui->tblVisits->horizontalHeader()->setStretchLastSection(false);
     m_ui->tblVisits->horizontalHeader()->setSectionResizeMode(AdminLogModel::AddressColumn,
                                                               QHeaderView::Stretch);

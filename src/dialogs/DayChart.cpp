@@ -30,7 +30,7 @@ void show(QChart& chart, const QList<VisitLogQuery::DayCount>& days) {
     for (const auto& day : days) {
         *visits << day.visits;
         *refused << day.refused;
-        labels << day.day.toString(QStringLiteral("d"));
+        labels << day.day.toString(Qt::ISODate);
         highest = qMax(highest, day.visits + day.refused);
     }
     auto* series = new QStackedBarSeries;
@@ -40,6 +40,12 @@ void show(QChart& chart, const QList<VisitLogQuery::DayCount>& days) {
 
     auto* dayAxis = new QBarCategoryAxis;
     dayAxis->append(labels);
+    // Thirty day labels do not fit side by side at 640 x 480: the title names the period.
+    dayAxis->setLabelsVisible(false);
+    chart.setTitle(days.isEmpty() ? QString()
+                                  : QStringLiteral("%1 to %2")
+                                        .arg(days.first().day.toString(Qt::ISODate),
+                                             days.last().day.toString(Qt::ISODate)));
     chart.addAxis(dayAxis, Qt::AlignBottom);
     series->attachAxis(dayAxis);
     auto* countAxis = new QValueAxis;

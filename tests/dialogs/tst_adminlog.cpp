@@ -131,6 +131,7 @@ private slots:
         const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
         QVERIFY2(size.width() <= 640 && size.height() <= 480,
                  qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+        QVERIFY(dialog->width() <= 640 && dialog->height() <= 480);
     }
 
     void listsNewestFirstWithTimeAndRefusal() {
@@ -148,6 +149,7 @@ private slots:
         QCOMPARE(cells(1), QStringList({"2026-11-20 00:00:00", "https://a.example/2", ""}));
         QCOMPARE(cells(4), QStringList({AdminLogModel::noTimeText(), "http://old.example/", ""}));
         QCOMPARE(busyDays(*dialog), "2:1/0 19:0/1 20:1/1");
+        QCOMPARE(dialog->chart().title(), "2026-10-22 to 2026-11-20");
         QCOMPARE(hosts(*dialog), QStringList({"a.example (2)", "b.example (1)", "c.example (1)"}));
     }
 
