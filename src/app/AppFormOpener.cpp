@@ -26,7 +26,9 @@ bool AppFormOpener::openWizard(QWidget* parent, const QString& buttonCapacity) {
     if (!WizardEntry::admit(m_services, parent, buttonCapacity)) return false;
     WizardDialog wizard(m_services, parent);
     wizard.startUp();
+    m_wizardOpen = true;
     wizard.exec();
+    m_wizardOpen = false;
     return true;
 }
 
@@ -37,7 +39,10 @@ void AppFormOpener::openVisitLog(QWidget* parent) {
 
 void AppFormOpener::openAdminLog(QWidget* parent, bool fromWizard) {
     using AdminLogAccess::Origin;
-    if (!AdminLogAccess::admit(m_services, parent, fromWizard ? Origin::Wizard : Origin::VisitLog))
+    // The log viewer opened from inside the wizard is inside it too: the password was asked.
+    const bool insideWizard = fromWizard || m_wizardOpen;
+    if (!AdminLogAccess::admit(m_services, parent,
+                               insideWizard ? Origin::Wizard : Origin::VisitLog))
         return;
     AdminLogDialog log(m_services, QDate::currentDate(), QTimeZone::systemTimeZone(), parent);
     log.exec();

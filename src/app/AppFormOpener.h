@@ -31,4 +31,5 @@ private:
     AppServices m_services;
     QPointer<TipOfTheDayDialog> m_tip;
     TimeLimitRuntime* m_timeLimit = nullptr;
+    bool m_wizardOpen = false;
 };
