@@ -4,9 +4,12 @@
 // logged navigation with and without an index on the address column, which decides whether
 // the log gets that index.
 //
+// Then the administrator's log (AdminLogBench) at 100,000 and 1,000,000 rows.
+//
 // Each size runs in a child process of its own, so its peak memory is its own.
-// Usage: bench_visitlog            (all sizes)
-//        bench_visitlog <rows>     (one size, as the children run)
+// Usage: bench_visitlog              (all sizes)
+//        bench_visitlog <rows>       (one size of the viewer, as the children run)
+//        bench_visitlog admin <rows> (one size of the administrator's log)
 
 #include <sys/resource.h>
 
@@ -28,6 +31,7 @@
 #include <utility>
 #include <vector>
 
+#include "AdminLogBench.h"
 #include "dialogs/VisitLogModel.h"
 #include "dialogs/VisitLogViewer.h"
 #include "services/AppServices.h"
@@ -164,11 +168,17 @@ int runOneSize(int rows) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc > 1) return runOneSize(QString::fromLocal8Bit(argv[1]).toInt());
-    for (int rows : {10000, 100000, 1000000}) {
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args[0] == QLatin1String("admin"))
+        return runAdminLogBench(args[1].toInt());
+    if (args.size() == 1) return runOneSize(args[0].toInt());
+    QList<QStringList> children;
+    for (int rows : {10000, 100000, 1000000}) children << QStringList{QString::number(rows)};
+    for (int rows : {100000, 1000000}) children << QStringList{"admin", QString::number(rows)};
+    for (const QStringList& arguments : children) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QString::number(rows)});
+        child.start(QCoreApplication::applicationFilePath(), arguments);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) return 1;
     }
     return 0;

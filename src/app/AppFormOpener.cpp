@@ -1,6 +1,8 @@
 #include "app/AppFormOpener.h"
 
 #include "app/TimeLimitRuntime.h"
+#include "dialogs/AdminLogAccess.h"
+#include "dialogs/AdminLogDialog.h"
 #include "dialogs/DomainListEditor.h"
 #include "dialogs/InformationDialogs.h"
 #include "dialogs/RemindersDialog.h"
@@ -24,13 +26,26 @@ bool AppFormOpener::openWizard(QWidget* parent, const QString& buttonCapacity) {
     if (!WizardEntry::admit(m_services, parent, buttonCapacity)) return false;
     WizardDialog wizard(m_services, parent);
     wizard.startUp();
+    m_wizardOpen = true;
     wizard.exec();
+    m_wizardOpen = false;
     return true;
 }
 
 void AppFormOpener::openVisitLog(QWidget* parent) {
     VisitLogViewer viewer(m_services, parent);
     viewer.exec();
+}
+
+void AppFormOpener::openAdminLog(QWidget* parent, bool fromWizard) {
+    using AdminLogAccess::Origin;
+    // The log viewer opened from inside the wizard is inside it too: the password was asked.
+    const bool insideWizard = fromWizard || m_wizardOpen;
+    if (!AdminLogAccess::admit(m_services, parent,
+                               insideWizard ? Origin::Wizard : Origin::VisitLog))
+        return;
+    AdminLogDialog log(m_services, QDate::currentDate(), QTimeZone::systemTimeZone(), parent);
+    log.exec();
 }
 
 void AppFormOpener::openDomainEditor(QWidget* parent, DomainEditorHost& host) {

@@ -16,6 +16,7 @@ public:
 
     bool openWizard(QWidget* parent, const QString& buttonCapacity) override;
     void openVisitLog(QWidget* parent) override;
+    void openAdminLog(QWidget* parent, bool fromWizard) override;
     void openDomainEditor(QWidget* parent, DomainEditorHost& host) override;
     void openAbout(QWidget* parent) override;
     void openCompanyProfile(QWidget* parent) override;
@@ -30,4 +31,5 @@ private:
     AppServices m_services;
     QPointer<TipOfTheDayDialog> m_tip;
     TimeLimitRuntime* m_timeLimit = nullptr;
+    bool m_wizardOpen = false;
 };

@@ -17,6 +17,7 @@
 #include "services/Speaker.h"
 #include "state/DatabaseCompactor.h"
 #include "state/FixedAddresses.h"
+#include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "platform/Pictures.h"
@@ -94,6 +95,8 @@ void FrameWindow::load() {
         m_dataBaseMissing = true;
     } else {
         DatabaseCompactor(m_context.paths).compact();
+        const QString error = LinksDatabase(m_context.paths.database()).upgradeVisitLog();
+        if (!error.isEmpty()) m_context.dialogs->message(this, error);
     }
     applyIcon();
     applyCaption();

@@ -6,6 +6,7 @@
 
 #include "dialogs/VisitLogModel.h"
 #include "platform/Pictures.h"
+#include "services/FormOpener.h"
 #include "ui_VisitLogViewer.h"
 
 namespace {
@@ -24,6 +25,11 @@ VisitLogViewer::VisitLogViewer(const AppServices& services, QWidget* parent)
     m_ui->Visitations->setFixedHeight(kListHeight);
 
     connect(m_ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // The administrator's log opens through the program's forms; without them it cannot.
+    m_ui->cmdAdminLog->setVisible(services.forms != nullptr);
+    connect(m_ui->cmdAdminLog, &QPushButton::clicked, this, [this, forms = services.forms] {
+        if (forms) forms->openAdminLog(this, false);
+    });
     // On the whole list, not only on a line.
     m_ui->Visitations->viewport()->installEventFilter(this);
     connect(m_ui->Ascend, &QAction::triggered, this,

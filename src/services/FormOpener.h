@@ -16,6 +16,9 @@ public:
     // False when the wizard was not shown.
     virtual bool openWizard(QWidget* parent, const QString& buttonCapacity) = 0;
     virtual void openVisitLog(QWidget* parent) = 0;
+    // The administrator's log, modal. The administrator password, when one is set, is asked
+    // first unless the wizard, which has asked it already, opens the log.
+    virtual void openAdminLog(QWidget* parent, bool fromWizard) = 0;
     // The domain list editor, modal, reading the wizard through `host`.
     virtual void openDomainEditor(QWidget* parent, DomainEditorHost& host) = 0;
     virtual void openAbout(QWidget* parent) = 0;

@@ -16,6 +16,8 @@
 #include "OutboxSchema.h"
 #include "SqliteConnection.h"
 #include "UsageLedger.h"
+#include "VisitLogSchema.h"
+#include "VisitText.h"
 
 namespace {
 
@@ -116,8 +118,7 @@ QString writeSchema(const QString& file) {
             QStringLiteral(
                 "CREATE TABLE Links (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, URL TEXT)"),
             QStringLiteral("CREATE TABLE Domains (ID INTEGER PRIMARY KEY AUTOINCREMENT, URL TEXT)"),
-            QStringLiteral(
-                "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"),
+            VisitLogSchema::createStatement(),
             UsageLedger::createStatement(),
         };
         statements << OutboxSchema::createStatements() << QStringLiteral("COMMIT");
@@ -227,11 +228,27 @@ LinksDatabase::Result<QStringList> LinksDatabase::sortedList(Table table, SortOr
     return result;
 }
 
-QString LinksDatabase::appendVisit(const QString& address) const {
+QString LinksDatabase::appendVisit(const QString& text) const {
+    return appendVisit(text, QDateTime::currentDateTimeUtc());
+}
+
+QString LinksDatabase::appendVisit(const QString& text, const QDateTime& at) const {
+    const QVariantList values{boundText(text), at.toMSecsSinceEpoch(), VisitText::host(text)};
+    const QString insert =
+        QStringLiteral("INSERT INTO Visited (Visited, VisitedAt, Host) VALUES (?, ?, ?)");
     return withConnection(m_path, [&](QSqlQuery& query) {
-        return execute(query, QStringLiteral("INSERT INTO Visited (Visited) VALUES (?)"),
-                       {boundText(address)});
+        const QString error = execute(query, insert, values);
+        if (error.isEmpty()) return error;
+        // A log made before the time columns, put in place after start-up: upgrade and retry.
+        bool added = false;
+        VisitLogSchema::addMissingColumns(query, &added);
+        return added ? execute(query, insert, values) : error;
     });
+}
+
+QString LinksDatabase::upgradeVisitLog() const {
+    return withConnection(
+        m_path, [](QSqlQuery& query) { return VisitLogSchema::addMissingColumns(query); });
 }
 
 LinksDatabase::Result<QStringList> LinksDatabase::allowedDomains(int limit) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -47,7 +48,11 @@ public:
     // Column 1 sorted by itself: the URL column (Domains), the Visited column (Visited) or
     // Name (Links). Texts compare by character code; equal texts keep key order.
     Result<QStringList> sortedList(Table table, SortOrder order) const;
+    // Logs `text` with the moment it happened (now, unless given) and its address's host.
     QString appendVisit(const QString& text) const;
+    QString appendVisit(const QString& text, const QDateTime& at) const;
+    // Gives a log made before the time and host columns those columns, keeping every row.
+    QString upgradeVisitLog() const;
     // Column 1 of the first `limit` rows of Domains in natural order.
     Result<QStringList> allowedDomains(int limit = 1000) const;
     QString clearLog() const;

@@ -45,6 +45,9 @@ HomePageTab::HomePageTab(const AppServices& services, WizardFileDialogs& fileDia
     connect(m_ui->Command1, &QPushButton::clicked, this, &HomePageTab::toggleRestriction);
     connect(m_ui->Command14, &QPushButton::clicked, this, &HomePageTab::openDomainEditor);
     connect(m_ui->Command4, &QPushButton::clicked, this, &HomePageTab::openVisitLog);
+    connect(m_ui->cmdAdminLog, &QPushButton::clicked, this, [this] {
+        if (m_services.forms) m_services.forms->openAdminLog(window(), true);
+    });
     connect(m_ui->Command12, &QPushButton::clicked, this, &HomePageTab::closeRequested);
     wireIcon();
     wireMaintenanceCommands();

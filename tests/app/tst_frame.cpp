@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "DatabaseFixture.h"
 #include "FakeWebComponent.h"
 #include "TestEnvironment.h"
 #include "app/FrameWindow.h"
@@ -110,6 +111,23 @@ private slots:
         QCOMPARE(db.listInKeyOrder(LinksDatabase::Table::Links).value,
                  QStringList{QStringLiteral("Library")});
         QCOMPARE(db.count(LinksDatabase::Table::Visited).value, 1);
+    }
+
+    void olderLogGainsItsTimeColumnsAtStartUp() {
+        const QString file = appFile(QStringLiteral("Links.mdb"));
+        QVERIFY(LinksDatabase::createEmpty(file).isEmpty());
+        QVERIFY(TestDatabase::execute(file, "DROP TABLE Visited"));
+        QVERIFY(TestDatabase::execute(
+            file, "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"));
+        QVERIFY(TestDatabase::insertEach(file, "INSERT INTO Visited (Visited) VALUES (?)",
+                                         {"http://a.example/", "http://b.example/"}));
+        auto frame = makeFrame();
+        frame->load();
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+        QCOMPARE(TestDatabase::columns(file, "Visited"),
+                 QStringList({"ID INTEGER", "Visited TEXT", "VisitedAt INTEGER", "Host TEXT"}));
+        QCOMPARE(LinksDatabase(file).listInKeyOrder(LinksDatabase::Table::Visited).value,
+                 QStringList({"http://a.example/", "http://b.example/"}));
     }
 
     void databaseNameMatchesWithoutRegardToCase() {

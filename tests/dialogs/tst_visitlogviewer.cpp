@@ -64,6 +64,8 @@ private slots:
         row("frmTip1", "VisitLogViewer", "Configure your Icon.  It'll appear HERE Too!");
         row("Visitations", "QListView", {});
         row("cmdOK", "QPushButton", "OK");
+        row("cmdAdminLog", "QPushButton", "Visit &Log...",
+            "When each site was visited, what was refused, visits per day, and export.");
         row("Sortit", "QMenu", "&Sort");
         row("Ascend", "QAction", "&Ascending");
         row("Descend", "QAction", "&Descending");

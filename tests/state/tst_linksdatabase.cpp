@@ -82,7 +82,8 @@ void LinksDatabaseTest::createEmptyMakesTheSchema() {
     QCOMPARE(TestDatabase::columns(file, "Links"),
              QStringList({"ID INTEGER", "Name TEXT", "URL TEXT"}));
     QCOMPARE(TestDatabase::columns(file, "Domains"), QStringList({"ID INTEGER", "URL TEXT"}));
-    QCOMPARE(TestDatabase::columns(file, "Visited"), QStringList({"ID INTEGER", "Visited TEXT"}));
+    QCOMPARE(TestDatabase::columns(file, "Visited"),
+             QStringList({"ID INTEGER", "Visited TEXT", "VisitedAt INTEGER", "Host TEXT"}));
     QCOMPARE(TestDatabase::columns(file, "TimeUsage"),
              QStringList({"ID INTEGER", "Kind TEXT", "Day TEXT", "Seconds INTEGER",
                           "Moment INTEGER", "Note TEXT"}));

@@ -20,8 +20,9 @@ public:
         return answers.isEmpty() ? Answer::No : answers.dequeue();
     }
     std::optional<QString> inputText(QWidget*, const QString& prompt, const QString& = {},
-                                     const QString& = {}) override {
+                                     const QString& initial = {}) override {
         prompts << prompt;
+        initialTexts << initial;
         if (inputs.isEmpty()) return std::nullopt;
         return inputs.dequeue();
     }
@@ -60,7 +61,8 @@ public:
         return true;
     }
 
-    QStringList messages, titles, questions, prompts, passwordPrompts, filters, directories;
+    QStringList messages, titles, questions, prompts, initialTexts, passwordPrompts, filters,
+        directories;
     int printDialogs = 0;
     int pageSetupDialogs = 0;
     bool pageSetupLandscape = false;

@@ -13,6 +13,10 @@ public:
         return wizardShown;
     }
     void openVisitLog(QWidget*) override { opened << QStringLiteral("frmTip1"); }
+    void openAdminLog(QWidget*, bool fromWizard) override {
+        opened << (fromWizard ? QStringLiteral("frmAdminLog from the wizard")
+                              : QStringLiteral("frmAdminLog"));
+    }
     void openDomainEditor(QWidget*, DomainEditorHost&) override {
         opened << QStringLiteral("Form8");
     }

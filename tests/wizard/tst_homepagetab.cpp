@@ -168,7 +168,9 @@ private slots:
         const auto wizard = startWizard();
         child<QPushButton>(*wizard, "Command14")->click();
         child<QPushButton>(*wizard, "Command4")->click();
-        QCOMPARE(m_env->forms.opened, (QStringList{"Form8", "frmTip1"}));
+        child<QPushButton>(*wizard, "cmdAdminLog")->click();
+        QCOMPARE(m_env->forms.opened,
+                 (QStringList{"Form8", "frmTip1", "frmAdminLog from the wizard"}));
     }
 
     void setLimitAndRemindersOpenThroughTheOpener() {

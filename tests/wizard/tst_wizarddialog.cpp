@@ -48,6 +48,8 @@ private slots:
         row("Command4", "QPushButton", "&Read Log",
             "Text file with all sites visited from browser.");
         row("Command13", "QPushButton", "&Daily Tips", "Enter a new daily tip.");
+        row("cmdAdminLog", "QPushButton", "Visit Lo&g...",
+            "When each site was visited, what was refused, visits per day, and export.");
         row("Command10", "QPushButton", "&Set Limit",
             "Set the time limit browser is allowed to operate per 24 hours.");
         row("Command1", "QPushButton", "&Ignore Domian Restrictions",
