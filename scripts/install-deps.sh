@@ -8,6 +8,7 @@ packages=(
   libgl-dev libxkbcommon-dev libx11-dev
   sqlite3 xvfb xauth imagemagick poppler-utils
   tzdata qt6-speech-dev qt6-speech-flite-plugin
+  pkg-config libpsl-dev publicsuffix
 )
 missing=()
 for p in "${packages[@]}"; do

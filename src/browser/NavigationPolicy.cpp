@@ -1,6 +1,6 @@
 #include "browser/NavigationPolicy.h"
 
-#include "browser/PolicyAddress.h"
+#include "policy/PolicyAddress.h"
 #include "platform/WebComponent.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
