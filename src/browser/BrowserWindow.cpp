@@ -11,6 +11,7 @@
 #include "browser/BookmarkCommands.h"
 #include "browser/CustomToolbar.h"
 #include "browser/MenuCommands.h"
+#include "browser/RefusalNotice.h"
 #include "browser/StatusArea.h"
 #include "browser/TimeLimitOverlay.h"
 #include "platform/DialogService.h"
@@ -78,6 +79,7 @@ void BrowserWindow::createControls() {
         m_web.get(), &WebComponent::NavigateComplete2, this,
         [this](const QString& url, bool topLevel) { m_policy->navigateComplete(url, topLevel); });
     m_web->setNewWindowHandler([this] { return newWindow2(); });
+    m_refusalNotice = new RefusalNotice(m_web->widget());
     obeyTimeLimit();
 
     m_navigation = std::make_unique<NavigationToolbar>(m_profile, m_client);
@@ -208,6 +210,7 @@ void BrowserWindow::readSettings() {
     const QString restrained = store.read(kRestriction, kAllowed);
     m_startingAddress = store.read(kHome, kFirstKey);
     m_policy->setModes(store.read(kDisney, kOnly), restrained);
+    m_policy->setMatchRule(matchRuleNamed(store.read(kRestriction, kMatch)));
     m_manualKeys = store.read(kManualBrowsing, kAllowed);
     m_navigation->setAddressAllowed(addressBoxAllowed());
     const QString company = store.read(kCompanyInfo, kFirstKey);
@@ -352,7 +355,7 @@ void BrowserWindow::choose() {
     }
     if (m_policy->familySiteMode()) {
         m_web->hide();
-        if (NavigationPolicy::mentionsFamilySite(text)) {
+        if (m_policy->mentionsFamilySite(text)) {
             m_web->show();
             m_web->Navigate(text);
             return;
@@ -412,6 +415,10 @@ QString BrowserWindow::addressText() const {
 
 void BrowserWindow::setAddressText(const QString& text) {
     m_navigation->addressBox()->setEditText(text);
+}
+
+void BrowserWindow::pageRefused(const QString& address) {
+    m_refusalNotice->pageRefused(address);
 }
 
 void BrowserWindow::stopBusyAnimation() {

@@ -1,13 +1,18 @@
 #include "browser/NavigationPolicy.h"
 
-#include "policy/PolicyAddress.h"
+#include <cstdio>
+
 #include "platform/WebComponent.h"
+#include "policy/FamilySiteRule.h"
+#include "policy/PolicyAddress.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "timelimit/BrowsingGate.h"
 
 NavigationPolicy::NavigationPolicy(const LayoutProfile& profile, WebComponent& web, Window& window)
     : m_profile(profile), m_web(web), m_window(window) {}
+
+NavigationPolicy::~NavigationPolicy() = default;
 
 void NavigationPolicy::setModes(const QString& disney, const QString& restrained) {
     m_disney = disney;
@@ -30,7 +35,9 @@ bool NavigationPolicy::allowsUnchosenPrograms() const {
     return !familySiteMode() && !restrained();
 }
 
-bool NavigationPolicy::mentionsFamilySite(const QString& text) {
+bool NavigationPolicy::mentionsFamilySite(const QString& text) const {
+    if (m_matchRule == MatchRule::Host)
+        return FamilySiteRule::allows(text, FixedAddresses::familySiteDomain());
     const auto searchable = PolicyAddress::searchableText(text);
     return searchable &&
            searchable->contains(FixedAddresses::familySiteDomain(), Qt::CaseSensitive);
@@ -41,6 +48,8 @@ bool NavigationPolicy::schemeCanPass(const QString& text) const {
 }
 
 bool NavigationPolicy::passesFamilySiteTest(const QString& url) const {
+    if (m_matchRule == MatchRule::Host)
+        return FamilySiteRule::allows(url, FixedAddresses::familySiteDomain());
     const auto searchable = PolicyAddress::searchableText(url);
     if (!searchable) return false;
     return m_profile.familyTestIgnoresCase ? searchable->toUpper().contains(QLatin1String("DISNEY"))
@@ -48,17 +57,7 @@ bool NavigationPolicy::passesFamilySiteTest(const QString& url) const {
 }
 
 bool NavigationPolicy::domainAllows(const QString& address) const {
-    const auto searchable = PolicyAddress::searchableText(address);
-    if (!searchable) return false;
-    const QString haystack = m_profile.domainMatchIgnoresCase ? searchable->toUpper() : *searchable;
-    const QStringList& domains =
-        m_profile.domainMatchIgnoresCase ? m_foldedDomains : m_allowedDomains;
-    for (const QString& domain : domains) {
-        // An empty entry ends the list: it would otherwise match every address.
-        if (domain.isEmpty()) break;
-        if (haystack.contains(domain)) return true;
-    }
-    return false;
+    return m_matcher && m_matcher->allows(address);
 }
 
 bool NavigationPolicy::verdictOn(const QString& url) const {
@@ -78,8 +77,10 @@ void NavigationPolicy::loadDomains() {
 
 void NavigationPolicy::setAllowedDomains(const QStringList& domains) {
     m_allowedDomains = domains.mid(0, kMaxAllowedDomains);
-    m_foldedDomains.clear();
-    for (const QString& domain : m_allowedDomains) m_foldedDomains << domain.toUpper();
+    m_matcher = makeAddressMatcher(m_matchRule, m_allowedDomains, m_profile.domainMatchIgnoresCase);
+    for (const AddressMatcher::IgnoredEntry& ignored : m_matcher->ignoredEntries())
+        std::fprintf(stderr, "Allowed domain %d \"%s\" ignored: %s\n", ignored.index + 1,
+                     qUtf8Printable(ignored.text), qUtf8Printable(ignored.problem));
 }
 
 void NavigationPolicy::beforeNavigate(const QString& url, bool topLevel) {
@@ -161,6 +162,7 @@ void NavigationPolicy::refuse(const QString& address) {
     m_pageAllowed = false;
     m_web.hide();
     logVisit(address + kRestrictionAttempt);
+    if (!m_gate || m_gate->browsingAllowed()) m_window.pageRefused(address);
     leaveOnce();
 }
 

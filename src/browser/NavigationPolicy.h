@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "browser/LayoutProfile.h"
+#include "policy/AddressMatcher.h"
 
 class BrowsingGate;
 class WebComponent;
@@ -31,6 +33,8 @@ public:
         virtual void recordHistory() = 0;
         virtual void showMessage(const QString& text) = 0;
         virtual void closeWindow() = 0;
+        // The policy refused the page at `address` (not the time limit's stop).
+        virtual void pageRefused(const QString& address) { Q_UNUSED(address); }
     };
 
     static constexpr int kMaxAllowedDomains = 1000;
@@ -39,6 +43,7 @@ public:
     static inline const QString kBlankPage = QStringLiteral("about:blank");
 
     NavigationPolicy(const LayoutProfile& profile, WebComponent& web, Window& window);
+    ~NavigationPolicy();
 
     void setDatabasePath(const QString& path) { m_databasePath = path; }
     // While the gate says no (the daily time limit), every page is refused and logged.
@@ -53,9 +58,13 @@ public:
     // administrator did not choose.
     bool allowsUnchosenPrograms() const;
 
+    // How the allowed domains and the family site are matched; set before the domains.
+    void setMatchRule(MatchRule rule) { m_matchRule = rule; }
+    MatchRule matchRule() const { return m_matchRule; }
     // Reads the first allowed domains of the database in natural order.
     void loadDomains();
-    // The allowed domains fixed by the administrator, in place of the database's.
+    // The allowed domains fixed by the administrator, in place of the database's. Entries
+    // the rule cannot use take no part and are named on the standard error.
     void setAllowedDomains(const QStringList& domains);
     const QStringList& allowedDomains() const { return m_allowedDomains; }
 
@@ -73,8 +82,9 @@ public:
     // The page on show was judged and allowed.
     bool pageAllowed() const { return m_pageAllowed; }
 
-    // The family site's domain occurs in `text` (exact case), and the text may be allowed.
-    static bool mentionsFamilySite(const QString& text);
+    // The text is on the family site: its domain occurs in it (exact case), or, under the
+    // host rule, it is an address on the family site's host.
+    bool mentionsFamilySite(const QString& text) const;
     // The text's scheme can pass the current restricted policy (always true without one).
     bool schemeCanPass(const QString& text) const;
 
@@ -111,5 +121,6 @@ private:
     bool m_openedForPage = false;
     bool m_leftPage = false;  // the page being judged was already left
     QStringList m_allowedDomains;
-    QStringList m_foldedDomains;  // upper case, for the layout that ignores case
+    MatchRule m_matchRule = MatchRule::Contains;
+    std::unique_ptr<AddressMatcher> m_matcher;  // null until the domains are set
 };

@@ -8,3 +8,8 @@ std::unique_ptr<AddressMatcher> makeAddressMatcher(MatchRule rule, const QString
     if (rule == MatchRule::Contains) return std::make_unique<ContainsMatcher>(entries, ignoreCase);
     return std::make_unique<HostMatcher>(entries);
 }
+
+MatchRule matchRuleNamed(const QString& name) {
+    return name.isEmpty() || name == QLatin1String("Contains") ? MatchRule::Contains
+                                                               : MatchRule::Host;
+}

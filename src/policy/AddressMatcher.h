@@ -12,6 +12,10 @@ enum class MatchRule {
     Contains,  // an entry allows every address that contains its text anywhere
 };
 
+// The rule a stored name stands for: empty (lists from before the choice existed) and
+// "Contains" keep the substring rule; any other name means the host rule.
+MatchRule matchRuleNamed(const QString& name);
+
 // Decides addresses against the allowed list, and tells which entry allowed one.
 class AddressMatcher {
 public:

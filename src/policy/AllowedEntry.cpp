@@ -107,15 +107,25 @@ EntryReading AllowedEntry::read(const QString& text) {
     return readSite(rest);
 }
 
-bool AllowedEntry::matches(const QUrl& url) const {
-    if (kind == Kind::FilePath)
-        return url.scheme() == QLatin1String("file") &&
-               pathUnder(url.path(QUrl::FullyDecoded), pathPrefix);
-    const QString addressHost = AllowedAddress::webHost(url);
-    if (addressHost.isEmpty()) return false;
-    if (subdomains ? !AllowedAddress::hostWithin(addressHost, host) : addressHost != host)
+AddressParts AddressParts::of(const QUrl& url) {
+    AddressParts parts;
+    parts.file = url.scheme() == QLatin1String("file");
+    if (parts.file) {
+        parts.path = url.path(QUrl::FullyDecoded);
+        return parts;
+    }
+    parts.host = AllowedAddress::webHost(url);
+    parts.web = !parts.host.isEmpty();
+    parts.port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
+    parts.path = url.path(QUrl::FullyEncoded);
+    return parts;
+}
+
+bool AllowedEntry::matches(const AddressParts& address) const {
+    if (kind == Kind::FilePath) return address.file && pathUnder(address.path, pathPrefix);
+    if (!address.web) return false;
+    if (subdomains ? !AllowedAddress::hostWithin(address.host, host) : address.host != host)
         return false;
-    if (port != -1 && url.port(url.scheme() == QLatin1String("https") ? 443 : 80) != port)
-        return false;
-    return pathUnder(url.path(QUrl::FullyEncoded), pathPrefix);
+    if (port != -1 && address.port != port) return false;
+    return pathUnder(address.path, pathPrefix);
 }

@@ -6,6 +6,17 @@
 
 struct EntryReading;
 
+// The parts of an address that entries are matched on, taken once per decision.
+struct AddressParts {
+    bool web = false;   // http or https
+    bool file = false;  // file
+    QString host;       // as entries hold it: lower case, punycode, without a final dot
+    int port = -1;      // the default port of the scheme when the address names none
+    QString path;       // web: encoded; file: decoded
+
+    static AddressParts of(const QUrl& url);
+};
+
 // One entry of the allowed list read as a rule, once, when the list loads.
 //
 // A site entry is `[http[s]://][.]host[:port][/path]`:
@@ -28,7 +39,8 @@ struct AllowedEntry {
 
     // Reads an entry's grammar only; public suffixes are the validator's concern.
     static EntryReading read(const QString& text);
-    bool matches(const QUrl& url) const;
+    bool matches(const AddressParts& address) const;
+    bool matches(const QUrl& url) const { return matches(AddressParts::of(url)); }
 };
 
 // An entry as a rule, or the reason it cannot be one.

@@ -18,8 +18,9 @@ std::optional<int> HostMatcher::allowingEntry(const QString& address) const {
 }
 
 std::optional<int> HostMatcher::allowingEntry(const QUrl& url) const {
+    const AddressParts address = AddressParts::of(url);
     for (const Rule& rule : m_rules) {
-        if (rule.entry.matches(url)) return rule.index;
+        if (rule.entry.matches(address)) return rule.index;
     }
     return std::nullopt;
 }

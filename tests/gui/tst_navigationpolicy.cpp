@@ -362,6 +362,71 @@ private slots:
         QVERIFY(!window->policy().ok());
     }
 
+    void matchSettingChoosesTheRule_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("host");
+        QTest::newRow("none, from before the setting") << "" << false;
+        QTest::newRow("Contains") << "Contains" << false;
+        QTest::newRow("Host") << "Host" << true;
+        QTest::newRow("anything else") << "contains" << true;
+    }
+
+    void matchSettingChoosesTheRule() {
+        QFETCH(QString, stored);
+        QFETCH(bool, host);
+        m_env->settings->write(kRestriction, kMatch, stored);
+        QCOMPARE(open()->policy().matchRule() == MatchRule::Host, host);
+    }
+
+    // Under the host rule the window asks the matcher; rows it cannot use take no part.
+    void hostRuleDecides_data() {
+        QTest::addColumn<QString>("disney");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("a name under a listed host") << ""
+                                                    << "http://www.kids.example/a" << true;
+        QTest::newRow("listed host in another's query")
+            << ""
+            << "http://evil.example/?kids.example" << false;
+        QTest::newRow("row after invalid ones") << ""
+                                                << "http://school.example/lessons/1" << true;
+        QTest::newRow("outside the row's path") << ""
+                                                << "http://school.example/other" << false;
+        QTest::newRow("family site host") << "1"
+                                          << "http://www.disney.com/home" << true;
+        QTest::newRow("family word in another host") << "1"
+                                                     << "http://disney.evil.example/" << false;
+    }
+
+    void hostRuleDecides() {
+        QFETCH(QString, disney);
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        setPolicy(disney, "Yes", {"kids.example", "co.uk", "bad entry", "school.example/lessons"});
+        m_env->settings->write(kRestriction, kMatch, QStringLiteral("Host"));
+        // The layout that ignores case in both substring tests.
+        BrowserWindow* window = open(ProfileKind::ZD);
+        fake(window)->completeNavigation(url);
+        QCOMPARE(window->policy().ok(), allowed);
+        QCOMPARE(visitRows(databaseFile()).last(),
+                 allowed ? url : url + QStringLiteral(" RESTRICTION ATTEMPT"));
+    }
+
+    void lockedInvalidDomainsIgnored() {
+        QTemporaryDir dir;
+        const QString system = dir.path() + QStringLiteral("/system.ini");
+        QFile file(system);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Restriction]\nAllowed=Yes\nMatch=Host\n[Domains]\n1=com\n2=school.example\n");
+        file.close();
+        m_env->settings = std::make_unique<SettingsStore>(m_env->iniFile(), system);
+        BrowserWindow* window = open();
+        fake(window)->completeNavigation(QStringLiteral("http://www.school.example/"));
+        QVERIFY(window->policy().ok());
+        fake(window)->completeNavigation(QStringLiteral("http://shop.example.com/"));
+        QVERIFY(!window->policy().ok());
+    }
+
     void onlyTheFirstThousandDomainsCount() {
         QStringList domains;
         for (int i = 0; i < 1001; ++i)
