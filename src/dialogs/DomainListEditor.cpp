@@ -5,7 +5,9 @@
 
 #include "dialogs/DomainEditorHost.h"
 #include "platform/DialogService.h"
+#include "policy/RuleTester.h"
 #include "state/FixedAddresses.h"
+#include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_DomainListEditor.h"
 
@@ -28,8 +30,12 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
       m_services(services),
       m_host(host),
       m_database(services.applicationDirectory + QStringLiteral("\\Links.mdb")),
-      m_lockedDomains(services.settings->lockedDomains()) {
+      m_lockedDomains(services.settings->lockedDomains()),
+      m_rule(matchRuleNamed(
+          services.settings->read(SettingsKeys::kRestriction, SettingsKeys::kMatch))) {
     m_ui->setupUi(this);
+    m_ui->RuleExplanation->setVisible(m_rule == MatchRule::Host);
+    connect(m_ui->RuleTest, &QLineEdit::textChanged, this, &DomainListEditor::testRule);
     m_binder = std::make_unique<RecordEditorBinder>(RecordEditorBinder::Widgets{m_ui->NewRec,
                                                                                 m_ui->AddRec,
                                                                                 m_ui->DeleteRec,
@@ -99,6 +105,34 @@ void DomainListEditor::showList(const QStringList& texts) {
     const QSignalBlocker blocker(m_ui->LinkList);
     m_ui->LinkList->clear();
     m_ui->LinkList->addItems(texts);
+    judgeListedRows();
+}
+
+// Rows the rule in force cannot use are marked, with the reason as their tip; the tester
+// then reads the list as shown.
+void DomainListEditor::judgeListedRows() {
+    QStringList texts;
+    for (int i = 0; i < m_ui->LinkList->count(); ++i) {
+        QListWidgetItem* item = m_ui->LinkList->item(i);
+        texts << item->text();
+        const QString problem = RuleTester::entryProblem(m_rule, item->text());
+        if (problem.isEmpty()) continue;
+        item->setForeground(Qt::red);
+        item->setToolTip(QStringLiteral("Ignored: ") + problem);
+    }
+    m_tester = std::make_unique<RuleTester>(m_rule, texts);
+    testRule();
+}
+
+void DomainListEditor::testRule() {
+    if (m_tester) m_ui->RuleTestResult->setText(m_tester->verdict(m_ui->RuleTest->text()));
+}
+
+bool DomainListEditor::entryAccepted(const QString& text) {
+    const QString problem = RuleTester::entryProblem(m_rule, text);
+    if (problem.isEmpty()) return true;
+    report(QStringLiteral("\"%1\" cannot be an allowed domain.  %2").arg(text, problem));
+    return false;
 }
 
 void DomainListEditor::report(const QString& error) {
@@ -162,7 +196,7 @@ void DomainListEditor::newRecord() {
 
 void DomainListEditor::addRecord() {
     const QString text = m_ui->URL->text();
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || !entryAccepted(text)) return;
     const QString error = m_database.addDomain(text);
     if (!error.isEmpty()) {
         report(error);
@@ -189,6 +223,8 @@ void DomainListEditor::editSelected() {
 }
 
 void DomainListEditor::saveEdit() {
+    // A refused text stays in the box, in editing mode, to be corrected.
+    if (!selectedText().isEmpty() && !entryAccepted(m_ui->URL->text())) return;
     m_editor.finishEditing();
     applyStates();
     const QString text = selectedText();

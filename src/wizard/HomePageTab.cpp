@@ -10,6 +10,7 @@
 #include "ui_HomePageTab.h"
 #include "wizard/ControlEvents.h"
 #include "wizard/LockedControls.h"
+#include "wizard/MatchRuleOption.h"
 #include "wizard/PictureBox.h"
 #include "wizard/WizardFileDialogs.h"
 #include "wizard/WizardPassword.h"
@@ -38,6 +39,7 @@ HomePageTab::HomePageTab(const AppServices& services, WizardFileDialogs& fileDia
     m_homePageChooser.setFilter(QStringLiteral("All Files (*.*)|*.*"));
     m_ui->Text2->installEventFilter(this);
     lockFixedControls();
+    new MatchRuleOption(*services.settings, m_ui->MatchHost, m_ui->RuleInForce);
 
     connect(m_ui->ManualBrowsing, &QCheckBox::clicked, this, &HomePageTab::manualBrowsingClicked);
     connect(m_ui->Disney, &QCheckBox::clicked, this, &HomePageTab::disneyClicked);

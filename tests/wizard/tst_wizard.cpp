@@ -201,6 +201,9 @@ private slots:
             "Set the time limit browser is allowed to operate per 24 hours.");
         row("Command1", "QPushButton", "&Ignore Domian Restrictions",
             "Click this button to enable or disable the domain restriction option.");
+        row("MatchHost", "QCheckBox", "Match Domains by &Host",
+            "An allowed domain allows its site and the names under it, not every address that "
+            "contains its text.");
         row("EMailFrame", "QGroupBox", "EMail Client");
         row("Command67", "QPushButton", "&Mail Client Selection");
         row("InternetFrame", "QGroupBox", "Internet Settings");
@@ -433,6 +436,44 @@ private slots:
         QCOMPARE(child<QPushButton>(*wizard, "Command1")->text(), kIgnore);
         QCOMPARE(read(K::kRestriction, K::kAllowed), QString());
         QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // The match rule: stored at the click, the label says which rule the settings hold.
+    void matchHostStoresTheRule_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("none, from before the choice") << "" << false;
+        QTest::newRow("Contains") << "Contains" << false;
+        QTest::newRow("Host") << "Host" << true;
+    }
+
+    void matchHostStoresTheRule() {
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
+        write(K::kRestriction, K::kMatch, stored);
+        const auto wizard = startWizard();
+        auto* box = child<QCheckBox>(*wizard, "MatchHost");
+        auto* label = child<QLabel>(*wizard, "RuleInForce");
+        const QString host = "Rule in force: host (example.org allows www.example.org).";
+        const QString contains = "Rule in force: contains (an entry anywhere in the address).";
+        QCOMPARE(box->isChecked(), ticked);
+        QCOMPARE(label->text(), ticked ? host : contains);
+        box->click();
+        QCOMPARE(read(K::kRestriction, K::kMatch), ticked ? "Contains" : "Host");
+        QCOMPARE(label->text(), ticked ? contains : host);
+        box->click();
+        QCOMPARE(read(K::kRestriction, K::kMatch), ticked ? "Host" : "Contains");
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    void lockedMatchRuleShowsDisabled() {
+        write(K::kRestriction, K::kMatch, QStringLiteral("Contains"));
+        m_locks->lock(QStringLiteral("restriction"), QStringLiteral("match"));
+        const auto wizard = startWizard();
+        auto* box = child<QCheckBox>(*wizard, "MatchHost");
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(box->toolTip(), LockedControls::toolTip());
+        QVERIFY(!box->isChecked());
     }
 
     void closingMessageOnEveryClose_data() {

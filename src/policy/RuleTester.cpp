@@ -1,0 +1,22 @@
+#include "policy/RuleTester.h"
+
+#include "policy/EntryValidator.h"
+#include "policy/PolicyAddress.h"
+
+RuleTester::RuleTester(MatchRule rule, const QStringList& entries)
+    : m_entries(entries), m_matcher(makeAddressMatcher(rule, entries, false)) {}
+
+RuleTester::~RuleTester() = default;
+
+QString RuleTester::verdict(const QString& address) const {
+    if (address.trimmed().isEmpty()) return {};
+    if (!PolicyAddress::searchableText(address))
+        return QStringLiteral("Refused: only web (http, https) and file addresses can be allowed.");
+    const auto entry = m_matcher->allowingEntry(address);
+    if (!entry) return QStringLiteral("Refused: no entry allows this address.");
+    return QStringLiteral("Allowed by \"%1\" (line %2).").arg(m_entries.at(*entry)).arg(*entry + 1);
+}
+
+QString RuleTester::entryProblem(MatchRule rule, const QString& entry) {
+    return rule == MatchRule::Host ? EntryValidator::problem(entry) : QString();
+}

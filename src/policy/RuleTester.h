@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "policy/AddressMatcher.h"
+
+// What the domain list editor tells the administrator about the list: which entry allows
+// an address, and what is wrong with an entry, in words.
+class RuleTester {
+public:
+    RuleTester(MatchRule rule, const QStringList& entries);
+    ~RuleTester();
+
+    // The verdict on `address` and the entry behind it; empty for an empty address.
+    QString verdict(const QString& address) const;
+    // Why `entry` cannot stand in the list under `rule`; empty when it can. The substring
+    // rule takes any entry.
+    static QString entryProblem(MatchRule rule, const QString& entry);
+
+private:
+    QStringList m_entries;
+    std::unique_ptr<AddressMatcher> m_matcher;
+};
