@@ -183,6 +183,8 @@ TimeLimitOverlay* BrowserWindow::timeLimitOverlay() const {
 void BrowserWindow::setUp() {
     m_databasePath = m_context.applicationDirectory + QStringLiteral("\\Links.mdb");
     m_policy->setDatabasePath(m_databasePath);
+    m_policy->setShippedPages({FixedAddresses::vendorHome(m_context.applicationDirectory),
+                               FixedAddresses::vendorProblemPage(m_context.applicationDirectory)});
     m_lpbuffer = SystemDirectories::windowsDirectory();
     m_windowsDirectory->setText(m_lpbuffer);
     readSettings();
@@ -351,6 +353,7 @@ void BrowserWindow::choose() {
         m_web->hide();
         m_policy->setClickUrl(text);
         m_policy->leavePage();
+        m_refusalNotice->pageRefused(text);
         return;
     }
     if (m_policy->familySiteMode()) {
@@ -419,6 +422,10 @@ void BrowserWindow::setAddressText(const QString& text) {
 
 void BrowserWindow::pageRefused(const QString& address) {
     m_refusalNotice->pageRefused(address);
+}
+
+void BrowserWindow::pageAccepted() {
+    m_refusalNotice->pageAllowed();
 }
 
 void BrowserWindow::stopBusyAnimation() {

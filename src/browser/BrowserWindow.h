@@ -71,6 +71,7 @@ private:
     void recordHistory() override;
     void showMessage(const QString& text) override;
     void pageRefused(const QString& address) override;
+    void pageAccepted() override;
 
     void createControls();
     void connectNavigationButtons();

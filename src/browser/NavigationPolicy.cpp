@@ -5,6 +5,7 @@
 #include "platform/WebComponent.h"
 #include "policy/FamilySiteRule.h"
 #include "policy/PolicyAddress.h"
+#include "policy/ShippedPages.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "timelimit/BrowsingGate.h"
@@ -57,6 +58,8 @@ bool NavigationPolicy::passesFamilySiteTest(const QString& url) const {
 }
 
 bool NavigationPolicy::domainAllows(const QString& address) const {
+    if (m_matchRule == MatchRule::Host && ShippedPages::contains(m_shippedPages, address))
+        return true;
     return m_matcher && m_matcher->allows(address);
 }
 
@@ -140,8 +143,11 @@ void NavigationPolicy::navigateComplete(const QString& url, bool topLevel) {
         logVisit(m_web.LocationURL());
         m_window.setAddressText(m_clickUrl);
         m_window.recordHistory();
+        if (!m_wentBack) m_window.pageAccepted();
+        m_wentBack = false;
     } else {
         refuse(m_clickUrl);
+        tellRefused(m_clickUrl);
     }
 }
 
@@ -162,13 +168,18 @@ void NavigationPolicy::refuse(const QString& address) {
     m_pageAllowed = false;
     m_web.hide();
     logVisit(address + kRestrictionAttempt);
-    if (!m_gate || m_gate->browsingAllowed()) m_window.pageRefused(address);
     leaveOnce();
+}
+
+// Only the page itself is named: a refused frame leaves its page too, without a word.
+void NavigationPolicy::tellRefused(const QString& address) {
+    if (!m_gate || m_gate->browsingAllowed()) m_window.pageRefused(address);
 }
 
 void NavigationPolicy::checkDomain() {
     m_leftPage = false;
     checkDomainOf(m_window.addressText());
+    if (!m_ok) tellRefused(m_clickUrl);
 }
 
 void NavigationPolicy::checkDomainOf(const QString& address) {
@@ -194,6 +205,7 @@ void NavigationPolicy::leaveOnce() {
     m_web.Stop();
     m_window.stopBusyAnimation();
     if (m_web.CanGoBack()) {
+        m_wentBack = true;
         m_web.GoBack();
         return;
     }

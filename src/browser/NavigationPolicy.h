@@ -33,8 +33,11 @@ public:
         virtual void recordHistory() = 0;
         virtual void showMessage(const QString& text) = 0;
         virtual void closeWindow() = 0;
-        // The policy refused the page at `address` (not the time limit's stop).
+        // The policy refused the page at `address` itself (not a frame, not the time
+        // limit's stop).
         virtual void pageRefused(const QString& address) { Q_UNUSED(address); }
+        // A page the user went to was allowed: a refusal told before is over.
+        virtual void pageAccepted() {}
     };
 
     static constexpr int kMaxAllowedDomains = 1000;
@@ -46,6 +49,8 @@ public:
     ~NavigationPolicy();
 
     void setDatabasePath(const QString& path) { m_databasePath = path; }
+    // The program's own pages, which the host rule always allows.
+    void setShippedPages(const QStringList& addresses) { m_shippedPages = addresses; }
     // While the gate says no (the daily time limit), every page is refused and logged.
     void setBrowsingGate(const BrowsingGate* gate) { m_gate = gate; }
     // The settings values, as read; only exact "1" and "Yes" switch the modes on.
@@ -101,6 +106,7 @@ private:
     bool verdictOn(const QString& url) const;
     void checkDomainOf(const QString& address);
     void refuse(const QString& address);
+    void tellRefused(const QString& address);
     void leaveOnce();
     void frameLoaded(const QString& url);
     void logVisit(const QString& text);
@@ -120,7 +126,9 @@ private:
     bool m_blankRequested = false;
     bool m_openedForPage = false;
     bool m_leftPage = false;  // the page being judged was already left
+    bool m_wentBack = false;  // the policy went back: the next allowed page is not the user's
     QStringList m_allowedDomains;
+    QStringList m_shippedPages;
     MatchRule m_matchRule = MatchRule::Contains;
     std::unique_ptr<AddressMatcher> m_matcher;  // null until the domains are set
 };
