@@ -124,7 +124,9 @@ AddressParts AddressParts::of(const QUrl& url) {
 bool AllowedEntry::matches(const AddressParts& address) const {
     if (kind == Kind::FilePath) return address.file && pathUnder(address.path, pathPrefix);
     if (!address.web) return false;
-    if (subdomains ? !AllowedAddress::hostWithin(address.host, host) : address.host != host)
+    // An IP address is no name under another: "0.0.1" must not allow "10.0.0.1".
+    const bool nameUnder = subdomains && !looksLikeIpAddress(address.host);
+    if (nameUnder ? !AllowedAddress::hostWithin(address.host, host) : address.host != host)
         return false;
     if (port != -1 && address.port != port) return false;
     return pathUnder(address.path, pathPrefix);

@@ -11,10 +11,11 @@ RuleTester::~RuleTester() = default;
 QString RuleTester::verdict(const QString& address) const {
     if (address.trimmed().isEmpty()) return {};
     if (!PolicyAddress::searchableText(address))
-        return QStringLiteral("Refused: only web (http, https) and file addresses can be allowed.");
+        return QStringLiteral(
+            "Not allowed: only web (http, https) and file addresses can be allowed.");
     const auto entry = m_matcher->allowingEntry(address);
-    if (!entry) return QStringLiteral("Refused: no entry allows this address.");
-    return QStringLiteral("Allowed by \"%1\" (line %2).").arg(m_entries.at(*entry)).arg(*entry + 1);
+    if (!entry) return QStringLiteral("Not allowed: no entry allows this address.");
+    return QStringLiteral("Allowed by ") + m_entries.at(*entry);
 }
 
 QString RuleTester::entryProblem(MatchRule rule, const QString& entry) {

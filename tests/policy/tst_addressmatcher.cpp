@@ -3,6 +3,7 @@
 #include "policy/AddressMatcher.h"
 #include "policy/EntryValidator.h"
 #include "policy/FamilySiteRule.h"
+#include "policy/ShippedPages.h"
 
 // How the allowed list decides addresses: the host rule, the substring rule, the family
 // site, and which entries may stand in the list.
@@ -53,7 +54,13 @@ private slots:
             "https://www.bücher.example/", 0);
         row("IPv4 address", {"127.0.0.1"}, "http://127.0.0.1:8000/a", 0);
         row("IPv4 address, a longer one", {"127.0.0.1"}, "http://127.0.0.10/", -1);
+        row("IPv4 address, never as a name under another", {"0.0.1"}, "http://10.0.0.1/", -1);
         row("IPv6 address", {"[::1]"}, "http://[::1]:8000/", 0);
+        row("IPv6 address, another one", {"[::1]"}, "http://[::2]/", -1);
+        row("entry in capitals", {"EXAMPLE.ORG"}, "https://www.example.org/", 0);
+        row("entry with a final dot", {"example.org."}, "https://example.org/", 0);
+        row("a user name never counts", site, "https://evil.test@example.org/", 0);
+        row("www. in the entry is a host", {"http://www.example.org/"}, "https://example.org/", -1);
         row("single-label name", {"intranet"}, "http://wiki.intranet/page", 0);
         row("file folder", {"/srv/kiosk"}, "file:///srv/kiosk/a.html", 0);
         row("file folder as an address", {"file:///srv/kiosk/"}, "file:///srv/kiosk/a.html", 0);
@@ -66,6 +73,27 @@ private slots:
             2);
         row("a public suffix allows nothing", {"com"}, "https://example.com/", -1);
         row("empty list", {}, "https://example.org/", -1);
+    }
+
+    // The program's own pages are files at known places; only those files count.
+    void shippedPages_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("shipped");
+        QTest::newRow("the start page") << "file:///opt/zelvo/pages/home.html" << true;
+        QTest::newRow("the problem page, with a fragment")
+            << "file:///opt/zelvo/pages/problem.html#net" << true;
+        QTest::newRow("reached through ..") << "file:///opt/zelvo/x/../pages/home.html" << true;
+        QTest::newRow("another page beside them") << "file:///opt/zelvo/pages/other.html" << false;
+        QTest::newRow("the same path on a web site")
+            << "http://evil.test/opt/zelvo/pages/home.html" << false;
+    }
+
+    void shippedPages() {
+        QFETCH(QString, address);
+        QFETCH(bool, shipped);
+        const QStringList pages{"file:///opt/zelvo/pages/home.html",
+                                "file:///opt/zelvo/pages/problem.html"};
+        QCOMPARE(ShippedPages::contains(pages, address), shipped);
     }
 
     void hostRule() {
