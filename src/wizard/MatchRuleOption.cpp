@@ -3,36 +3,69 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "platform/DialogService.h"
 #include "policy/AddressMatcher.h"
+#include "policy/EntryValidator.h"
+#include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "wizard/LockedControls.h"
 
 namespace K = SettingsKeys;
 
-MatchRuleOption::MatchRuleOption(SettingsStore& settings, QCheckBox* matchHost, QLabel* ruleInForce)
-    : QObject(matchHost), m_settings(settings), m_matchHost(matchHost), m_ruleInForce(ruleInForce) {
-    LockedControls::apply(settings, matchHost, K::kRestriction, K::kMatch);
+MatchRuleOption::MatchRuleOption(const AppServices& services, QCheckBox* matchHost,
+                                 QLabel* ruleInForce)
+    : QObject(matchHost), m_services(services), m_matchHost(matchHost), m_ruleInForce(ruleInForce) {
+    LockedControls::apply(*services.settings, matchHost, K::kRestriction, K::kMatch);
     connect(matchHost, &QCheckBox::clicked, this, &MatchRuleOption::clicked);
     show();
 }
 
-QString MatchRuleOption::ruleText(bool host) {
-    return host ? QStringLiteral("Rule in force: host (example.org allows www.example.org).")
-                : QStringLiteral("Rule in force: contains (an entry anywhere in the address).");
+QString MatchRuleOption::ruleText(bool familySite, bool restricted, bool host) {
+    if (familySite) return QStringLiteral("Only the family site is allowed");
+    if (!restricted) return QStringLiteral("All sites are allowed");
+    return host ? QStringLiteral("Only the listed sites are allowed")
+                : QStringLiteral("Only addresses that contain a listed entry are allowed");
 }
 
 void MatchRuleOption::show() {
-    const bool host =
-        matchRuleNamed(m_settings.read(K::kRestriction, K::kMatch)) == MatchRule::Host;
+    const SettingsStore& settings = *m_services.settings;
+    const bool host = matchRuleNamed(settings.read(K::kRestriction, K::kMatch)) == MatchRule::Host;
     const QSignalBlocker blocker(m_matchHost);
     m_matchHost->setChecked(host);
-    m_ruleInForce->setText(ruleText(host));
+    m_ruleInForce->setText(
+        ruleText(settings.read(K::kDisney, K::kOnly) == QLatin1String("1"),
+                 settings.read(K::kRestriction, K::kAllowed) == QLatin1String("Yes"), host));
 }
 
 // The label follows what was stored, so a write that failed shows the rule still in force.
 void MatchRuleOption::clicked(bool ticked) {
-    m_settings.write(K::kRestriction, K::kMatch,
-                     QString::fromLatin1(ticked ? K::kMatchHost : K::kMatchContains));
+    m_services.settings->write(K::kRestriction, K::kMatch,
+                               QString::fromLatin1(ticked ? K::kMatchHost : K::kMatchContains));
     show();
+    if (!ticked || !m_matchHost->isChecked()) return;
+    const int invalid = invalidHostRows();
+    if (invalid == 0) return;
+    m_services.dialogs->message(
+        m_matchHost->window(),
+        (invalid == 1
+             ? QStringLiteral("1 allowed domain is not a valid site name")
+             : QStringLiteral("%1 allowed domains are not valid site names").arg(invalid)) +
+            QStringLiteral(
+                " and will be ignored under this rule.  The Domains editor marks them and "
+                "says why."));
+}
+
+// The rows the policy reads: the system file's list when it fixes one, else the database's.
+int MatchRuleOption::invalidHostRows() const {
+    const std::optional<QStringList> locked = m_services.settings->lockedDomains();
+    const auto rows =
+        locked ? LinksDatabase::Result<QStringList>{*locked, {}}
+               : LinksDatabase(m_services.applicationDirectory + QStringLiteral("/Links.mdb"))
+                     .allowedDomains();
+    int invalid = 0;
+    for (const QString& row : rows.value) {
+        if (!EntryValidator::problem(row).isEmpty()) ++invalid;
+    }
+    return invalid;
 }

@@ -350,6 +350,7 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("problem");  // a part of the message; empty: stored
         QTest::newRow("host: a site") << true << "kids.example" << QString();
+        QTest::newRow("host: an intranet name") << true << "moodle" << QString();
         QTest::newRow("host: a public suffix") << true << "co.uk"
                                                << "\"co.uk\" is a public suffix";
         QTest::newRow("host: a blank") << true << "kids example"
@@ -411,8 +412,8 @@ private slots:
         QTest::addColumn<bool>("host");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("result");
-        const QString byKids = "Allowed by \"kids.example\" (line 2).";
-        const QString refused = "Refused: no entry allows this address.";
+        const QString byKids = "Allowed by kids.example";
+        const QString refused = "Not allowed: no entry allows this address.";
         QTest::newRow("host: a name under it") << true << "http://www.kids.example/a" << byKids;
         QTest::newRow("host: typed without a scheme") << true << "kids.example/b" << byKids;
         QTest::newRow("host: in another's query")
@@ -421,7 +422,11 @@ private slots:
             << false << "http://evil.example/?kids.example" << byKids;
         QTest::newRow("internal address")
             << true << "javascript:alert(1)"
-            << "Refused: only web (http, https) and file addresses can be allowed.";
+            << "Not allowed: only web (http, https) and file addresses can be allowed.";
+        QTest::newRow("host: the single-host entry") << true << "http://school.example/"
+                                                     << "Allowed by .school.example";
+        QTest::newRow("host: not a name under the single-host entry")
+            << true << "http://www.school.example/" << refused;
         QTest::newRow("nothing typed") << true << ""
                                        << "";
     }
@@ -431,7 +436,8 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, result);
         if (host) useHostRule();
-        fillDomains({QStringLiteral("com"), QStringLiteral("kids.example")});
+        fillDomains({QStringLiteral("com"), QStringLiteral("kids.example"),
+                     QStringLiteral(".school.example")});
         const auto editor = open();
         child<QLineEdit>(*editor, "RuleTest")->setText(address);
         QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(), result);
@@ -443,12 +449,12 @@ private slots:
         const auto editor = open();
         child<QLineEdit>(*editor, "RuleTest")->setText(QStringLiteral("https://zoo.example/"));
         QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(),
-                 QStringLiteral("Refused: no entry allows this address."));
+                 QStringLiteral("Not allowed: no entry allows this address."));
         click(*editor, "NewRec");
         child<QLineEdit>(*editor, "URL")->setText(QStringLiteral("zoo.example"));
         click(*editor, "AddRec");
         QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(),
-                 QStringLiteral("Allowed by \"zoo.example\" (line 1)."));
+                 QStringLiteral("Allowed by zoo.example"));
     }
 
     void lockedListIsReadOnly() {

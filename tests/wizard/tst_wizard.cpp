@@ -201,7 +201,7 @@ private slots:
             "Set the time limit browser is allowed to operate per 24 hours.");
         row("Command1", "QPushButton", "&Ignore Domian Restrictions",
             "Click this button to enable or disable the domain restriction option.");
-        row("MatchHost", "QCheckBox", "Match Domains by &Host",
+        row("MatchHost", "QCheckBox", "Match whole site names (recommended)",
             "An allowed domain allows its site and the names under it, not every address that "
             "contains its text.");
         row("EMailFrame", "QGroupBox", "EMail Client");
@@ -438,7 +438,7 @@ private slots:
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
-    // The match rule: stored at the click, the label says which rule the settings hold.
+    // The match rule: stored at the click, the label says what the settings allow.
     void matchHostStoresTheRule_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("ticked");
@@ -451,11 +451,12 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, ticked);
         write(K::kRestriction, K::kMatch, stored);
+        write(K::kRestriction, K::kAllowed, QStringLiteral("Yes"));
         const auto wizard = startWizard();
         auto* box = child<QCheckBox>(*wizard, "MatchHost");
         auto* label = child<QLabel>(*wizard, "RuleInForce");
-        const QString host = "Rule in force: host (example.org allows www.example.org).";
-        const QString contains = "Rule in force: contains (an entry anywhere in the address).";
+        const QString host = "Only the listed sites are allowed";
+        const QString contains = "Only addresses that contain a listed entry are allowed";
         QCOMPARE(box->isChecked(), ticked);
         QCOMPARE(label->text(), ticked ? host : contains);
         box->click();
@@ -464,6 +465,54 @@ private slots:
         box->click();
         QCOMPARE(read(K::kRestriction, K::kMatch), ticked ? "Host" : "Contains");
         QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // The label follows the restriction toggle and family-site mode too.
+    void ruleInForceFollowsTheToggle() {
+        fillDomains({QStringLiteral("school.example")});
+        write(K::kRestriction, K::kMatch, QStringLiteral("Host"));
+        const auto wizard = startWizard();
+        auto* label = child<QLabel>(*wizard, "RuleInForce");
+        QCOMPARE(label->text(), QStringLiteral("All sites are allowed"));
+        child<QPushButton>(*wizard, "Command1")->click();
+        QCOMPARE(label->text(), QStringLiteral("Only the listed sites are allowed"));
+        child<QCheckBox>(*wizard, "MatchHost")->click();
+        QCOMPARE(label->text(),
+                 QStringLiteral("Only addresses that contain a listed entry are allowed"));
+        child<QPushButton>(*wizard, "Command1")->click();
+        QCOMPARE(label->text(), QStringLiteral("All sites are allowed"));
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // Ticking the box counts the rows the host rule cannot use; unticking says nothing.
+    void tickingMatchHostCountsInvalidRows_data() {
+        QTest::addColumn<QStringList>("domains");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("all valid") << QStringList{"school.example", "moodle"} << QStringList{};
+        QTest::newRow("one invalid")
+            << QStringList{"school.example", "co.uk"}
+            << QStringList{
+                   "1 allowed domain is not a valid site name and will be ignored under "
+                   "this rule.  The Domains editor marks them and says why."};
+        QTest::newRow("two invalid")
+            << QStringList{"com", "school.example", "bad entry"}
+            << QStringList{
+                   "2 allowed domains are not valid site names and will be ignored "
+                   "under this rule.  The Domains editor marks them and says why."};
+    }
+
+    void tickingMatchHostCountsInvalidRows() {
+        QFETCH(QStringList, domains);
+        QFETCH(QStringList, messages);
+        fillDomains(domains);
+        write(K::kRestriction, K::kMatch, QStringLiteral("Contains"));
+        const auto wizard = startWizard();
+        auto* box = child<QCheckBox>(*wizard, "MatchHost");
+        box->click();
+        QCOMPARE(read(K::kRestriction, K::kMatch), QStringLiteral("Host"));
+        QCOMPARE(m_env->dialogs.messages, messages);
+        box->click();
+        QCOMPARE(m_env->dialogs.messages, messages);
     }
 
     void lockedMatchRuleShowsDisabled() {
