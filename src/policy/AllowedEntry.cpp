@@ -91,6 +91,8 @@ Reading readSite(QString rest) {
 
 EntryReading AllowedEntry::read(const QString& text) {
     if (text.trimmed().isEmpty()) return problem(QStringLiteral("The entry is empty."));
+    static const QRegularExpression blank(QStringLiteral("[\\s\\x00-\\x1f\\x7f]"));
+    if (text.contains(blank)) return problem(QStringLiteral("An entry holds no blanks."));
     static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*)://"));
     const QRegularExpressionMatch match = scheme.match(text);
     const QString name = match.captured(1).toLower();
@@ -102,8 +104,6 @@ EntryReading AllowedEntry::read(const QString& text) {
     if (match.hasMatch() && name != QLatin1String("http") && name != QLatin1String("https"))
         return problem(QStringLiteral("Only web (http, https) and file addresses can be allowed."));
     if (rest.startsWith(QLatin1Char('/'))) return readFilePath(rest);
-    static const QRegularExpression blank(QStringLiteral("[\\s\\x00-\\x1f\\x7f]"));
-    if (rest.contains(blank)) return problem(QStringLiteral("A web entry holds no blanks."));
     return readSite(rest);
 }
 

@@ -354,7 +354,7 @@ private slots:
         QTest::newRow("host: a public suffix") << true << "co.uk"
                                                << "\"co.uk\" is a public suffix";
         QTest::newRow("host: a blank") << true << "kids example"
-                                       << "no blanks";
+                                       << "holds no blanks";
         QTest::newRow("contains: a public suffix") << false << "co.uk" << QString();
     }
 

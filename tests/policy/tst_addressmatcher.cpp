@@ -158,6 +158,7 @@ private slots:
         invalid("https://org/", "public suffix");
         invalid("*.example.org", "Wildcards");
         invalid("example org", "blanks");
+        invalid("file:///srv/my lessons/", "blanks");
         invalid("ftp://example.org", "Only web (http, https) and file addresses");
         invalid("example.org?q=1", "without ? or #");
         invalid("user@example.org", "user name");
