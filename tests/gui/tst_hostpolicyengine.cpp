@@ -1,3 +1,4 @@
+#include <QComboBox>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -85,6 +86,12 @@ private slots:
                                                        << "/a.html" << false;
         QTest::newRow("under a public suffix entry, ignored") << "shop.co.uk"
                                                               << "/a.html" << false;
+        QTest::newRow("a longer name ending alike") << "notkids.example"
+                                                    << "/a.html" << false;
+        QTest::newRow("the entry in the fragment") << "evil.test"
+                                                   << "/a.html#kids.example" << false;
+        QTest::newRow("in capitals, with a final dot") << "WWW.KIDS.EXAMPLE."
+                                                       << "/a.html" << true;
     }
 
     void startPage() {
@@ -94,16 +101,17 @@ private slots:
         m_server->setPage(QStringLiteral("/kids.example/a.html"), page(QStringLiteral("b")));
         const QString address = at(host, path);
         BrowserWindow* window = open(address);
+        // The log holds the engine's canonical address: the host in lower case.
+        const QString logged = QUrl(address).toString();
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()),
-                                  QStringList{allowed ? address : address + kAttempt}, kTimeout);
+                                  QStringList{allowed ? logged : logged + kAttempt}, kTimeout);
         // The engine reached the server: the name was resolved, not refused as unknown.
         QVERIFY(!m_server->requested.isEmpty());
         QCOMPARE(window->webComponent()->isShown(), allowed);
         QCOMPARE(notice(window)->isVisible(), !allowed);
-        if (!allowed) {
-            QCOMPARE(notice(window)->text(), RefusalNotice::textFor(address));
-            QVERIFY(notice(window)->text().startsWith(host + QStringLiteral(" is not among")));
-        }
+        if (!allowed)
+            QCOMPARE(notice(window)->text(),
+                     QStringLiteral("This page is not allowed here: ") + host.toLower());
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 
@@ -134,6 +142,59 @@ private slots:
                                   kTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(window->webComponent()->isShown(), kTimeout);
         QCOMPARE(notice(window)->text(), RefusalNotice::textFor(away));
+    }
+
+    // Typed text is read as the address box reads it, and judged on the engine's address.
+    void typedAddress_data() {
+        QTest::addColumn<QString>("typed");  // %1: the server's port
+        QTest::addColumn<QString>("host");   // empty: allowed
+        QTest::newRow("a name under the entry") << "www.kids.example:%1/a.html" << QString();
+        QTest::newRow("the entry as a user name") << "kids.example@evil.test:%1/a.html"
+                                                  << "evil.test";
+        QTest::newRow("the entry inside another host") << "http://kids.example.evil.test:%1/a.html"
+                                                       << "kids.example.evil.test";
+        QTest::newRow("the entry in the query") << "evil.test:%1/a.html?kids.example"
+                                                << "evil.test";
+    }
+
+    void typedAddress() {
+        QFETCH(QString, typed);
+        QFETCH(QString, host);
+        const QString start = at(QStringLiteral("kids.example"), QStringLiteral("/a.html"));
+        BrowserWindow* window = open(start);
+        QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()), QStringList{start}, kTimeout);
+        auto* box = window->findChild<QComboBox*>(QStringLiteral("cboAddress"));
+        box->setEditText(typed.arg(m_server->serverPort()));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (host.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()).size(), 2, kTimeout);
+            QVERIFY(!visitRows(db()).last().endsWith(kAttempt));
+            QVERIFY(notice(window)->isHidden());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(notice(window)->isVisible(), kTimeout);
+            QCOMPARE(notice(window)->text(),
+                     QStringLiteral("This page is not allowed here: ") + host);
+            QVERIFY(!window->webComponent()->isShown());
+            for (const QString& row : visitRows(db()))
+                QVERIFY2(row == start || row.endsWith(kAttempt), qPrintable(row));
+        }
+    }
+
+    // An allowed site that redirects to another: the address reached is refused.
+    void redirectToAnotherSite() {
+        const QString away = at(QStringLiteral("evil.test"), QStringLiteral("/a.html"));
+        LocalHttpServer::Response moved;
+        moved.status = "302 Found";
+        moved.extraHeaders = "Location: " + away.toUtf8() + "\r\n";
+        m_server->setResponse(QStringLiteral("/go"), moved);
+        const QString start = at(QStringLiteral("kids.example"), QStringLiteral("/go"));
+        BrowserWindow* window = open(start);
+        QTRY_VERIFY_WITH_TIMEOUT(notice(window)->isVisible(), kTimeout);
+        QCOMPARE(notice(window)->text(),
+                 QStringLiteral("This page is not allowed here: evil.test"));
+        QTRY_VERIFY_WITH_TIMEOUT(visitRows(db()).last().endsWith(kAttempt), kTimeout);
+        QVERIFY(!visitRows(db()).contains(away));
+        QVERIFY(!window->webComponent()->isShown());
     }
 };
 
