@@ -116,6 +116,7 @@ AddressParts AddressParts::of(const QUrl& url) {
     }
     parts.host = AllowedAddress::webHost(url);
     parts.web = !parts.host.isEmpty();
+    parts.ipAddress = parts.web && looksLikeIpAddress(parts.host);
     parts.port = url.port(url.scheme() == QLatin1String("https") ? 443 : 80);
     parts.path = url.path(QUrl::FullyEncoded);
     return parts;
@@ -125,7 +126,7 @@ bool AllowedEntry::matches(const AddressParts& address) const {
     if (kind == Kind::FilePath) return address.file && pathUnder(address.path, pathPrefix);
     if (!address.web) return false;
     // An IP address is no name under another: "0.0.1" must not allow "10.0.0.1".
-    const bool nameUnder = subdomains && !looksLikeIpAddress(address.host);
+    const bool nameUnder = subdomains && !address.ipAddress;
     if (nameUnder ? !AllowedAddress::hostWithin(address.host, host) : address.host != host)
         return false;
     if (port != -1 && address.port != port) return false;

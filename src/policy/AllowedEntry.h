@@ -11,8 +11,9 @@ struct AddressParts {
     bool web = false;   // http or https
     bool file = false;  // file
     QString host;       // as entries hold it: lower case, punycode, without a final dot
-    int port = -1;      // the default port of the scheme when the address names none
-    QString path;       // web: encoded; file: decoded
+    bool ipAddress = false;
+    int port = -1;  // the default port of the scheme when the address names none
+    QString path;   // web: encoded; file: decoded
 
     static AddressParts of(const QUrl& url);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QUrl>
 #include <vector>
 
@@ -7,7 +8,8 @@
 #include "policy/AllowedEntry.h"
 
 // The host rule: each valid entry is parsed once into a rule on the address's parts
-// (host, port, path); invalid entries take no part.
+// (host, port, path); invalid entries take no part. Site rules are filed under their host,
+// so a verdict looks only at the rules for the address's host and the names above it.
 class HostMatcher : public AddressMatcher {
 public:
     explicit HostMatcher(const QStringList& entries);
@@ -21,6 +23,9 @@ private:
         int index;
         AllowedEntry entry;
     };
-    std::vector<Rule> m_rules;
+    using Rules = std::vector<Rule>;
+
+    QHash<QString, Rules> m_siteRules;  // by host
+    Rules m_fileRules;
     QList<IgnoredEntry> m_ignored;
 };
