@@ -120,7 +120,11 @@ void DomainListEditor::judgeListedRows() {
         item->setForeground(Qt::red);
         item->setToolTip(QStringLiteral("Ignored: ") + problem);
     }
-    m_tester = std::make_unique<RuleTester>(m_rule, texts);
+    const QString directory = m_services.applicationDirectory;
+    m_tester =
+        std::make_unique<RuleTester>(m_rule, texts,
+                                     QStringList{FixedAddresses::vendorHome(directory),
+                                                 FixedAddresses::vendorProblemPage(directory)});
     testRule();
 }
 

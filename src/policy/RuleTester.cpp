@@ -2,9 +2,13 @@
 
 #include "policy/EntryValidator.h"
 #include "policy/PolicyAddress.h"
+#include "policy/ShippedPages.h"
 
-RuleTester::RuleTester(MatchRule rule, const QStringList& entries)
-    : m_entries(entries), m_matcher(makeAddressMatcher(rule, entries, false)) {}
+RuleTester::RuleTester(MatchRule rule, const QStringList& entries, const QStringList& shippedPages)
+    : m_rule(rule),
+      m_entries(entries),
+      m_shippedPages(shippedPages),
+      m_matcher(makeAddressMatcher(rule, entries, false)) {}
 
 RuleTester::~RuleTester() = default;
 
@@ -13,6 +17,8 @@ QString RuleTester::verdict(const QString& address) const {
     if (!PolicyAddress::searchableText(address))
         return QStringLiteral(
             "Not allowed: only web (http, https) and file addresses can be allowed.");
+    if (m_rule == MatchRule::Host && ShippedPages::contains(m_shippedPages, address))
+        return QStringLiteral("Allowed: one of the program's own pages");
     const auto entry = m_matcher->allowingEntry(address);
     if (!entry) return QStringLiteral("Not allowed: no entry allows this address.");
     return QStringLiteral("Allowed by ") + m_entries.at(*entry);

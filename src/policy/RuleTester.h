@@ -10,7 +10,8 @@
 // an address, and what is wrong with an entry, in words.
 class RuleTester {
 public:
-    RuleTester(MatchRule rule, const QStringList& entries);
+    // `shippedPages`: the program's own pages, which the host rule always allows.
+    RuleTester(MatchRule rule, const QStringList& entries, const QStringList& shippedPages = {});
     ~RuleTester();
 
     // The verdict on `address` and the entry behind it; empty for an empty address.
@@ -20,6 +21,8 @@ public:
     static QString entryProblem(MatchRule rule, const QString& entry);
 
 private:
+    MatchRule m_rule;
     QStringList m_entries;
+    QStringList m_shippedPages;
     std::unique_ptr<AddressMatcher> m_matcher;
 };

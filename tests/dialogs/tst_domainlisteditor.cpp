@@ -427,6 +427,11 @@ private slots:
                                                      << "Allowed by .school.example";
         QTest::newRow("host: not a name under the single-host entry")
             << true << "http://www.school.example/" << refused;
+        QTest::newRow("host: the shipped problem page")
+            << true << "%1/pages/problem.html"
+            << "Allowed: one of the program's own pages";
+        QTest::newRow("contains: the shipped problem page")
+            << false << "%1/pages/problem.html" << refused;
         QTest::newRow("nothing typed") << true << ""
                                        << "";
     }
@@ -439,7 +444,10 @@ private slots:
         fillDomains({QStringLiteral("com"), QStringLiteral("kids.example"),
                      QStringLiteral(".school.example")});
         const auto editor = open();
-        child<QLineEdit>(*editor, "RuleTest")->setText(address);
+        const QString typed = address.contains("%1")
+                                  ? address.arg(QUrl::fromLocalFile(m_env->appPath()).toString())
+                                  : address;
+        child<QLineEdit>(*editor, "RuleTest")->setText(typed);
         QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(), result);
     }
 
