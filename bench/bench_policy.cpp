@@ -1,6 +1,7 @@
 // Times what the navigation policy adds to one completed navigation under the domain
 // restriction with a full list of allowed domains, split into the domain scan and the visit
-// row, beside the same insert through the sqlite3 tool.
+// row, beside the same insert through the sqlite3 tool; and the verdict alone under the host
+// rule beside the substring rule, with the host rule's parsing of the list.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -10,15 +11,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "browser/LayoutProfile.h"
 #include "browser/NavigationPolicy.h"
 #include "platform/WebComponent.h"
+#include "policy/AddressMatcher.h"
 #include "state/LinksDatabase.h"
 #include "support/StubWebComponent.h"
 
@@ -113,8 +117,10 @@ int benchPolicy(const QString& database, int calls) {
             const auto verdictHolds = [&] {
                 return policy.ok() == scan.allowed && window.messages.isEmpty();
             };
+            // A completion is judged only after its navigation started.
             printRow(QStringLiteral("navigateComplete, %1").arg(scan.name), profile.name,
                      timeEach("navigateComplete", calls, [&] {
+                         policy.beforeNavigate(scan.address);
                          policy.navigateComplete(scan.address);
                          return verdictHolds();
                      }));
@@ -125,6 +131,27 @@ int benchPolicy(const QString& database, int calls) {
         }
     }
     return 4 * calls;
+}
+
+// The verdict alone, over a full list, under both rules; the substring rule is the anchor.
+void benchMatchers(const QStringList& entries, int calls) {
+    const Scan scans[] = {{"refused", "https://www.elsewhere.test/page", false},
+                          {"allowed by the last entry", "https://www.site0999.test/page", true}};
+    const std::pair<const char*, MatchRule> rules[] = {{"Contains", MatchRule::Contains},
+                                                       {"Host", MatchRule::Host}};
+    for (const auto& [name, rule] : rules) {
+        std::unique_ptr<AddressMatcher> matcher;
+        printRow(QStringLiteral("matcher built from the list, %1").arg(name), "",
+                 timeEach("matcher build", std::max(1, calls / 10), [&] {
+                     matcher = makeAddressMatcher(rule, entries, false);
+                     return matcher->ignoredEntries().isEmpty();
+                 }));
+        for (const Scan& scan : scans) {
+            printRow(QStringLiteral("  verdict, %1, %2").arg(name, scan.name), "",
+                     timeEach("verdict", calls * kScanCallsFactor,
+                              [&] { return matcher->allows(scan.address) == scan.allowed; }));
+        }
+    }
 }
 
 // The refusal's visit row through the database class and through the sqlite3 tool.
@@ -172,8 +199,10 @@ int main(int argc, char* argv[]) {
     }
     try {
         const LinksDatabase links(database);
+        QStringList entries;
         for (int i = 0; i < NavigationPolicy::kMaxAllowedDomains; ++i) {
-            if (!links.addDomain(QString("site%1.test").arg(i, 4, 10, QChar('0'))).isEmpty())
+            entries << QString("site%1.test").arg(i, 4, 10, QChar('0'));
+            if (!links.addDomain(entries.last()).isEmpty())
                 throw std::runtime_error("could not add the allowed domains");
         }
 
@@ -181,6 +210,7 @@ int main(int argc, char* argv[]) {
                     NavigationPolicy::kMaxAllowedDomains, qPrintable(database));
         std::printf("%-46s %-6s %6s %10s %10s\n", "step", "layout", "calls", "median", "mean");
         const int expected = benchPolicy(database, calls) + benchInsert(database, calls);
+        benchMatchers(entries, calls);
         const int written = links.count(LinksDatabase::Table::Visited).value;
         std::printf("\nvisit rows written: %d of %d\n", written, expected);
         return written == expected ? 0 : 1;

@@ -8,7 +8,8 @@ packages=(
   libgl-dev libxkbcommon-dev libx11-dev
   sqlite3 xvfb xauth imagemagick poppler-utils
   tzdata qt6-speech-dev qt6-speech-flite-plugin qt6-charts-dev
-  qt6-qpa-plugins publicsuffix libqt6sql6-psql postgresql
+  pkg-config libpsl-dev publicsuffix
+  qt6-qpa-plugins libqt6sql6-psql postgresql
   lintian desktop-file-utils
 )
 missing=()

@@ -6,9 +6,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-BrowserNotice::BrowserNotice(QWidget* covered)
+BrowserNotice::BrowserNotice(QWidget* covered, Edge edge)
     : QFrame(covered->parentWidget()),
       m_covered(covered),
+      m_edge(edge),
       m_text(new QLabel(this)),
       m_close(new QToolButton(this)),
       m_closeTimer(new QTimer(this)) {
@@ -42,7 +43,11 @@ void BrowserNotice::showNotice(const QString& text) {
     followCovered();
     show();
     raise();
-    m_closeTimer->start();
+    if (m_closesItself) {
+        m_closeTimer->start();
+    } else {
+        m_closeTimer->stop();
+    }
 }
 
 QString BrowserNotice::text() const {
@@ -60,5 +65,6 @@ void BrowserNotice::followCovered() {
     const int height =
         qMin(area.height(),
              heightForWidth(area.width()) > 0 ? heightForWidth(area.width()) : sizeHint().height());
-    setGeometry(area.x(), area.y(), area.width(), height);
+    const int top = m_edge == Edge::Top ? area.y() : area.y() + area.height() - height;
+    setGeometry(area.x(), top, area.width(), height);
 }

@@ -11,6 +11,7 @@
 #include "browser/BookmarkCommands.h"
 #include "browser/CustomToolbar.h"
 #include "browser/MenuCommands.h"
+#include "browser/RefusalNotice.h"
 #include "browser/StatusArea.h"
 #include "browser/TimeLimitOverlay.h"
 #include "services/DialogService.h"
@@ -74,6 +75,7 @@ void BrowserWindow::createControls() {
         m_web.get(), &WebComponent::NavigateComplete2, this,
         [this](const QString& url, bool topLevel) { m_policy->navigateComplete(url, topLevel); });
     m_web->setNewWindowHandler([this] { return newWindow2(); });
+    m_refusalNotice = new RefusalNotice(m_web->widget());
     obeyTimeLimit();
 
     m_navigation = std::make_unique<NavigationToolbar>(m_profile, m_client);
@@ -197,7 +199,7 @@ void BrowserWindow::readSettings() {
     const QString company = settings.companyName();
     if (!company.isEmpty()) setWindowTitle(company);
     if (m_startingAddress.isEmpty()) m_startingAddress = m_context.paths.vendorHome();
-    m_policy->configure(settings, m_context.paths.database());
+    m_policy->configure(settings, m_context.paths);
 }
 
 void BrowserWindow::loadToolBar() {
@@ -378,6 +380,14 @@ void BrowserWindow::recordHistory(const QString& location) {
     address->insertItem(0, location);
     address->setCurrentIndex(0);
     m_fillingHistory = false;
+}
+
+void BrowserWindow::pageRefused(const QString& address) {
+    m_refusalNotice->pageRefused(address);
+}
+
+void BrowserWindow::pageAccepted() {
+    m_refusalNotice->pageAllowed();
 }
 
 void BrowserWindow::showMessage(const QString& text) {

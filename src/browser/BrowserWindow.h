@@ -16,6 +16,7 @@ class MenuCommands;
 class QAction;
 class QComboBox;
 class QLineEdit;
+class RefusalNotice;
 class StatusArea;
 class TimeLimitOverlay;
 
@@ -46,6 +47,7 @@ public:
     StatusArea& statusArea() const { return *m_status; }
     // The time limit's panel and notice over the page; null where no time limit runs.
     TimeLimitOverlay* timeLimitOverlay() const;
+    RefusalNotice* refusalNotice() const { return m_refusalNotice; }
 
     QString startingAddress() const { return m_startingAddress; }
 
@@ -66,6 +68,8 @@ private:
     void stopBusyAnimation() override;
     void recordHistory(const QString& location) override;
     void showMessage(const QString& text) override;
+    void pageRefused(const QString& address) override;
+    void pageAccepted() override;
 
     void createControls();
     void connectNavigationButtons();
@@ -109,6 +113,7 @@ private:
     CustomToolbar* m_custom = nullptr;
     StatusArea* m_status = nullptr;
     QPointer<TimeLimitOverlay> m_timeLimit;
+    RefusalNotice* m_refusalNotice = nullptr;
     QLineEdit* m_windowsDirectory = nullptr;
     QAction* m_mainItem = nullptr;
     QAction* m_customItem = nullptr;

@@ -1,8 +1,13 @@
 #include "browser/NavigationPolicy.h"
 
-#include "browser/PolicyAddress.h"
+#include <cstdio>
+
 #include "platform/WebComponent.h"
+#include "policy/FamilySiteRule.h"
+#include "policy/PolicyAddress.h"
+#include "policy/ShippedPages.h"
 #include "state/FixedAddresses.h"
+#include "state/AppPaths.h"
 #include "state/AppSettings.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
@@ -11,9 +16,13 @@
 NavigationPolicy::NavigationPolicy(const LayoutProfile& profile, WebComponent& web, Window& window)
     : m_profile(profile), m_web(web), m_window(window) {}
 
-void NavigationPolicy::configure(const AppSettings& settings, const QString& databaseFile) {
-    m_databasePath = databaseFile;
+NavigationPolicy::~NavigationPolicy() = default;
+
+void NavigationPolicy::configure(const AppSettings& settings, const AppPaths& paths) {
+    m_databasePath = paths.database();
     setModes(settings.familySiteOnly(), settings.domainRestrictionOn());
+    setMatchRule(settings.matchesWholeSites() ? MatchRule::Host : MatchRule::Contains);
+    setShippedPages({paths.vendorHome(), paths.vendorProblemPage()});
     if (!restrained()) return;
     // Domains the administrator locked replace the database's list.
     if (const auto locked = settings.store().lockedDomains()) {
@@ -44,7 +53,9 @@ bool NavigationPolicy::allowsUnchosenPrograms() const {
     return !familySiteMode() && !restrained();
 }
 
-bool NavigationPolicy::mentionsFamilySite(const QString& text) {
+bool NavigationPolicy::mentionsFamilySite(const QString& text) const {
+    if (m_matchRule == MatchRule::Host)
+        return FamilySiteRule::allows(text, FixedAddresses::familySiteDomain());
     const auto searchable = PolicyAddress::searchableText(text);
     return searchable &&
            searchable->contains(FixedAddresses::familySiteDomain(), Qt::CaseSensitive);
@@ -55,6 +66,8 @@ bool NavigationPolicy::schemeCanPass(const QString& text) const {
 }
 
 bool NavigationPolicy::passesFamilySiteTest(const QString& url) const {
+    if (m_matchRule == MatchRule::Host)
+        return FamilySiteRule::allows(url, FixedAddresses::familySiteDomain());
     const auto searchable = PolicyAddress::searchableText(url);
     if (!searchable) return false;
     return m_profile.familyTestIgnoresCase ? searchable->toUpper().contains(QLatin1String("DISNEY"))
@@ -62,17 +75,9 @@ bool NavigationPolicy::passesFamilySiteTest(const QString& url) const {
 }
 
 bool NavigationPolicy::domainAllows(const QString& address) const {
-    const auto searchable = PolicyAddress::searchableText(address);
-    if (!searchable) return false;
-    const QString haystack = m_profile.domainMatchIgnoresCase ? searchable->toUpper() : *searchable;
-    const QStringList& domains =
-        m_profile.domainMatchIgnoresCase ? m_foldedDomains : m_allowedDomains;
-    for (const QString& domain : domains) {
-        // An empty entry ends the list: it would otherwise match every address.
-        if (domain.isEmpty()) break;
-        if (haystack.contains(domain)) return true;
-    }
-    return false;
+    if (m_matchRule == MatchRule::Host && ShippedPages::contains(m_shippedPages, address))
+        return true;
+    return m_matcher && m_matcher->allows(address);
 }
 
 bool NavigationPolicy::verdictOn(const QString& url) const {
@@ -92,8 +97,10 @@ void NavigationPolicy::loadDomains() {
 
 void NavigationPolicy::setAllowedDomains(const QStringList& domains) {
     m_allowedDomains = domains.mid(0, kMaxAllowedDomains);
-    m_foldedDomains.clear();
-    for (const QString& domain : m_allowedDomains) m_foldedDomains << domain.toUpper();
+    m_matcher = makeAddressMatcher(m_matchRule, m_allowedDomains, m_profile.domainMatchIgnoresCase);
+    for (const AddressMatcher::IgnoredEntry& ignored : m_matcher->ignoredEntries())
+        std::fprintf(stderr, "Allowed domain %d \"%s\" ignored: %s\n", ignored.index + 1,
+                     qUtf8Printable(ignored.text), qUtf8Printable(ignored.problem));
 }
 
 void NavigationPolicy::choose(const QString& text) {
@@ -103,6 +110,7 @@ void NavigationPolicy::choose(const QString& text) {
         m_web.hide();
         m_clickUrl = text;
         leavePage();
+        tellRefused(text);
         return;
     }
     if (familySiteMode()) {
@@ -119,6 +127,7 @@ void NavigationPolicy::choose(const QString& text) {
         m_web.Navigate(text);
         m_leftPage = false;
         checkDomainOf(text);
+        if (!m_ok) tellRefused(m_clickUrl);
     } else {
         m_web.Navigate(text);
     }
@@ -182,8 +191,11 @@ void NavigationPolicy::navigateComplete(const QString& url, bool topLevel) {
         logVisit(location);
         m_window.setAddressText(m_clickUrl);
         m_window.recordHistory(location);
+        if (!m_wentBack) m_window.pageAccepted();
+        m_wentBack = false;
     } else {
         refuse(m_clickUrl);
+        tellRefused(m_clickUrl);
     }
 }
 
@@ -219,6 +231,11 @@ void NavigationPolicy::checkDomainOf(const QString& address) {
     }
 }
 
+// Only the page itself is named: a refused frame leaves its page too, without a word.
+void NavigationPolicy::tellRefused(const QString& address) {
+    if (!m_gate || m_gate->browsingAllowed()) m_window.pageRefused(address);
+}
+
 void NavigationPolicy::leavePage() {
     m_leftPage = false;
     leaveOnce();
@@ -230,6 +247,7 @@ void NavigationPolicy::leaveOnce() {
     m_web.Stop();
     m_window.stopBusyAnimation();
     if (m_web.CanGoBack()) {
+        m_wentBack = true;
         m_web.GoBack();
         return;
     }

@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "browser/LayoutProfile.h"
+#include "policy/AddressMatcher.h"
 
+class AppPaths;
 class AppSettings;
 class BrowsingGate;
 class WebComponent;
@@ -31,6 +34,11 @@ public:
         virtual void recordHistory(const QString& location) = 0;
         virtual void showMessage(const QString& text) = 0;
         virtual void closeWindow() = 0;
+        // The policy refused the page at `address` itself (not a frame, not the time
+        // limit's stop).
+        virtual void pageRefused(const QString& address) { Q_UNUSED(address); }
+        // A page the user went to was allowed: a refusal told before is over.
+        virtual void pageAccepted() {}
     };
 
     static constexpr int kMaxAllowedDomains = 1000;
@@ -39,11 +47,14 @@ public:
     static inline const QString kBlankPage = QStringLiteral("about:blank");
 
     NavigationPolicy(const LayoutProfile& profile, WebComponent& web, Window& window);
+    ~NavigationPolicy();
 
-    // Reads the modes and the allowed domains (the administrator's locked list in place of the
-    // database's) for a window's set-up.
-    void configure(const AppSettings& settings, const QString& databaseFile);
+    // Reads the modes, the match rule and the allowed domains (the administrator's locked list
+    // in place of the database's) for a window's set-up.
+    void configure(const AppSettings& settings, const AppPaths& paths);
     void setDatabasePath(const QString& path) { m_databasePath = path; }
+    // The program's own pages, which the host rule always allows.
+    void setShippedPages(const QStringList& addresses) { m_shippedPages = addresses; }
     // While the gate says no (the daily time limit), every page is refused and logged.
     void setBrowsingGate(const BrowsingGate* gate) { m_gate = gate; }
     void setModes(bool familySiteOnly, bool domainRestrictionOn);
@@ -55,9 +66,13 @@ public:
     // administrator did not choose.
     bool allowsUnchosenPrograms() const;
 
+    // How the allowed domains and the family site are matched; set before the domains.
+    void setMatchRule(MatchRule rule) { m_matchRule = rule; }
+    MatchRule matchRule() const { return m_matchRule; }
     // Reads the first allowed domains of the database in natural order.
     void loadDomains();
-    // The allowed domains fixed by the administrator, in place of the database's.
+    // The allowed domains fixed by the administrator, in place of the database's. Entries
+    // the rule cannot use take no part and are named on the standard error.
     void setAllowedDomains(const QStringList& domains);
     const QStringList& allowedDomains() const { return m_allowedDomains; }
 
@@ -76,8 +91,9 @@ public:
     // The page on show was judged and allowed.
     bool pageAllowed() const { return m_pageAllowed; }
 
-    // The family site's domain occurs in `text` (exact case), and the text may be allowed.
-    static bool mentionsFamilySite(const QString& text);
+    // The text is on the family site: its domain occurs in it (exact case), or, under the
+    // host rule, it is an address on the family site's host.
+    bool mentionsFamilySite(const QString& text) const;
     // The text's scheme can pass the current restricted policy (always true without one).
     bool schemeCanPass(const QString& text) const;
 
@@ -92,6 +108,7 @@ private:
     void checkDomainOf(const QString& address);
     void leavePage();
     void refuse(const QString& address);
+    void tellRefused(const QString& address);
     void leaveOnce();
     void frameLoaded(const QString& url);
     void logVisit(const QString& text);
@@ -111,6 +128,9 @@ private:
     bool m_blankRequested = false;
     bool m_openedForPage = false;
     bool m_leftPage = false;  // the page being judged was already left
+    bool m_wentBack = false;  // the policy went back: the next allowed page is not the user's
     QStringList m_allowedDomains;
-    QStringList m_foldedDomains;  // upper case, for the layout that ignores case
+    QStringList m_shippedPages;
+    MatchRule m_matchRule = MatchRule::Contains;
+    std::unique_ptr<AddressMatcher> m_matcher;  // null until the domains are set
 };

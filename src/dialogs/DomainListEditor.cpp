@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "services/DialogService.h"
+#include "policy/RuleTester.h"
 #include "services/DomainEditorHost.h"
 #include "state/FixedAddresses.h"
 #include "state/SettingsStore.h"
@@ -27,8 +28,11 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
       m_services(services),
       m_database(services.paths.database()),
       m_records(services.paths.database(), services.store->lockedDomains(),
-                [&host] { return host.startPageText(); }) {
+                [&host] { return host.startPageText(); },
+                services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
     m_ui->setupUi(this);
+    m_ui->RuleExplanation->setVisible(m_records.rule() == MatchRule::Host);
+    connect(m_ui->RuleTest, &QLineEdit::textChanged, this, &DomainListEditor::testRule);
     m_form = new RecordEditorForm(
         {m_ui->NewRec, m_ui->AddRec, m_ui->DeleteRec, m_ui->CancelAddNew, m_ui->SaveEdit,
          m_ui->BackToReg, m_ui->LinkList, {m_ui->URL}},
@@ -40,6 +44,7 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
             w->setToolTip(lockedTip());
     }
 
+    connect(m_form, &RecordEditorForm::linesShown, this, &DomainListEditor::judgeListedRows);
     connect(m_form, &RecordEditorForm::listed, this,
             [this](int count) { m_ui->Label1->setText(countLine(count)); });
     connect(m_ui->Example, &QPushButton::clicked, this,
@@ -57,6 +62,28 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
 }
 
 DomainListEditor::~DomainListEditor() = default;
+
+// Rows the rule in force cannot use are marked, with the reason as their tip; the tester
+// then reads the list as shown.
+void DomainListEditor::judgeListedRows() {
+    QStringList texts;
+    for (int i = 0; i < m_ui->LinkList->count(); ++i) {
+        QListWidgetItem* item = m_ui->LinkList->item(i);
+        texts << item->text();
+        const QString problem = RuleTester::entryProblem(m_records.rule(), item->text());
+        if (problem.isEmpty()) continue;
+        item->setForeground(Qt::red);
+        item->setToolTip(QStringLiteral("Ignored: ") + problem);
+    }
+    m_tester = std::make_unique<RuleTester>(
+        m_records.rule(), texts,
+        QStringList{m_services.paths.vendorHome(), m_services.paths.vendorProblemPage()});
+    testRule();
+}
+
+void DomainListEditor::testRule() {
+    if (m_tester) m_ui->RuleTestResult->setText(m_tester->verdict(m_ui->RuleTest->text()));
+}
 
 const RecordEditor& DomainListEditor::editor() const {
     return m_form->editor();

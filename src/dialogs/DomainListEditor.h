@@ -10,6 +10,7 @@
 class DomainEditorHost;
 class RecordEditor;
 class RecordEditorForm;
+class RuleTester;
 
 namespace Ui {
 class DomainListEditor;
@@ -33,10 +34,14 @@ public:
 private:
     void sort(LinksDatabase::SortOrder order);
     void setFontSize(int points);
+    // Marks the rows the rule in force cannot use, and lets the tester read the list.
+    void judgeListedRows();
+    void testRule();
 
     std::unique_ptr<Ui::DomainListEditor> m_ui;
     AppServices m_services;
     LinksDatabase m_database;
     DomainRecords m_records;
     RecordEditorForm* m_form = nullptr;
+    std::unique_ptr<RuleTester> m_tester;
 };

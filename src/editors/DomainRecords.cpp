@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "editors/RecordOutcomes.h"
+#include "policy/RuleTester.h"
 
 using RecordOutcomes::afterChange;
 using RecordOutcomes::found;
@@ -24,10 +25,20 @@ QString startPageWarning(const QString& domain) {
 }  // namespace
 
 DomainRecords::DomainRecords(QString databasePath, std::optional<QStringList> lockedDomains,
-                             std::function<QString()> startPageText)
+                             std::function<QString()> startPageText, MatchRule rule)
     : m_database(std::move(databasePath)),
       m_lockedDomains(std::move(lockedDomains)),
-      m_startPageText(std::move(startPageText)) {}
+      m_startPageText(std::move(startPageText)),
+      m_rule(rule) {}
+
+std::optional<RecordOutcome> DomainRecords::refusal(const QString& entry) const {
+    const QString problem = RuleTester::entryProblem(m_rule, entry);
+    if (problem.isEmpty()) return std::nullopt;
+    RecordOutcome outcome;
+    outcome.status = RecordOutcome::Status::Refused;
+    outcome.messages << QStringLiteral("\"%1\" cannot be an allowed domain.  %2").arg(entry, problem);
+    return outcome;
+}
 
 RecordListing DomainRecords::load() const {
     if (m_lockedDomains) return {*m_lockedDomains, int(m_lockedDomains->size()), {}};
@@ -58,6 +69,7 @@ RecordOutcome DomainRecords::beginEdit(const QString& selected) const {
 RecordOutcome DomainRecords::add(const QStringList& fields) const {
     const QString domain = fields.value(0);
     if (domain.isEmpty()) return notRun();
+    if (auto refused = refusal(domain)) return *refused;
     RecordOutcome outcome = afterChange(m_database.addDomain(domain));
     if (!outcome.ok()) outcome.disables = RecordEditor::Control::CancelAddNew;
     return outcome;
@@ -65,6 +77,7 @@ RecordOutcome DomainRecords::add(const QStringList& fields) const {
 
 RecordOutcome DomainRecords::saveEdit(const QString& selected, const QStringList& fields) const {
     if (selected.isEmpty()) return notRun();
+    if (auto refused = refusal(fields.value(0))) return *refused;
     return afterChange(m_database.editDomain(selected, fields.value(0)));
 }
 

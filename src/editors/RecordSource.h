@@ -10,7 +10,8 @@
 struct RecordOutcome {
     enum class Status {
         Done,
-        NotRun,  // its condition was not met (an empty selection or field): nothing happens
+        NotRun,   // its condition was not met (an empty selection or field): nothing happens
+        Refused,  // the texts cannot be stored: the messages say why, and the form stays as it is
         Failed,
     };
     Status status = Status::NotRun;

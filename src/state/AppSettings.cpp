@@ -57,6 +57,16 @@ bool AppSettings::setDomainRestrictionOn(bool on) const {
                  QString::fromLatin1(on ? kRestrictionOn : kRestrictionOff));
 }
 
+bool AppSettings::matchesWholeSites() const {
+    const QString value = read(K::kRestriction, K::kMatch);
+    return !value.isEmpty() && value != QLatin1String(K::kMatchContains);
+}
+
+bool AppSettings::setMatchesWholeSites(bool wholeSites) const {
+    return write(K::kRestriction, K::kMatch,
+                 QString::fromLatin1(wholeSites ? K::kMatchHost : K::kMatchContains));
+}
+
 bool AppSettings::typingForbidden() const {
     return isOn(read(K::kManualBrowsing, K::kAllowed));
 }

@@ -31,6 +31,11 @@ public:
     bool setDomainRestrictionOn(bool on) const;
     // Either restricted policy is stored on.
     bool restricted() const { return familySiteOnly() || domainRestrictionOn(); }
+    // The allowed domains match whole sites (`Host`); an empty or `Contains` value keeps the
+    // substring rule, so that older installations keep their behaviour, and any other value
+    // means the stricter site rule.
+    bool matchesWholeSites() const;
+    bool setMatchesWholeSites(bool wholeSites) const;
     bool typingForbidden() const;
     bool setTypingForbidden(bool forbidden) const;
 

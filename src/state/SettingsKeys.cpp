@@ -1,5 +1,7 @@
 #include "state/SettingsKeys.h"
 
+#include <algorithm>
+
 namespace SettingsKeys {
 
 namespace {
@@ -31,7 +33,13 @@ std::vector<SettingsStore::Entry> resetEntries(const QString& homeValue) {
 }  // namespace
 
 std::vector<SettingsStore::Entry> firstStartEntries() {
-    return resetEntries(QString());
+    std::vector<SettingsStore::Entry> entries = resetEntries(QString());
+    const auto restriction = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.section == QLatin1String(kRestriction) && entry.key == QLatin1String(kAllowed);
+    });
+    entries.insert(restriction + 1, {QString::fromLatin1(kRestriction), QString::fromLatin1(kMatch),
+                                     QString::fromLatin1(kMatchHost)});
+    return entries;
 }
 
 std::vector<SettingsStore::Entry> reinitialiseEntries(const QString& problemPage) {

@@ -27,6 +27,12 @@ inline constexpr char kButtonCount[] = "ButtonCount";  // key "Amount"
 // clears it.
 inline constexpr char kPassword[] = "Password";
 
+// Key "Match" of `Restriction`: how an allowed domain matches an address. Empty (settings
+// from before the key existed) keeps the substring rule; any other value means the host rule.
+inline constexpr char kMatch[] = "Match";
+inline constexpr char kMatchHost[] = "Host";
+inline constexpr char kMatchContains[] = "Contains";
+
 inline constexpr char kFirstKey[] = "1";
 inline constexpr char kOnly[] = "Only";
 inline constexpr char kAllowed[] = "Allowed";
@@ -41,9 +47,11 @@ inline constexpr int kClearedToolSlots = 101;
 inline constexpr char kInstall[] = "Install";
 inline constexpr char kFirstStartDone[] = "FirstStartDone";
 
-// The keys the first start writes, in order, all empty.
+// The keys the first start writes, in order, all empty but `Restriction`/`Match`, which
+// starts new installations on the host rule.
 std::vector<SettingsStore::Entry> firstStartEntries();
-// The same keys in the same order, with the start page reset to `problemPage`.
+// The same keys in the same order, with the start page reset to `problemPage`, except
+// `Restriction`/`Match`: re-initialising keeps the administrator's rule.
 std::vector<SettingsStore::Entry> reinitialiseEntries(const QString& problemPage);
 
 // Runs the first start once per user: writes the first-start values to the keys that have

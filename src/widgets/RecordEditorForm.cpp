@@ -61,6 +61,7 @@ void RecordEditorForm::showLines(const QStringList& lines) {
         m_widgets.list->addItems(lines);
     }
     setFields({});
+    emit linesShown();
 }
 
 void RecordEditorForm::load() {
@@ -92,6 +93,10 @@ void RecordEditorForm::newRecord() {
 void RecordEditorForm::addRecord() {
     const RecordOutcome outcome = m_source.add(fieldTexts());
     if (outcome.status == RecordOutcome::Status::NotRun) return;
+    if (outcome.status == RecordOutcome::Status::Refused) {
+        finish(outcome);
+        return;
+    }
     if (outcome.ok()) {
         setFields({});
         m_editor.finishAdding();
@@ -122,9 +127,12 @@ void RecordEditorForm::editSelected() {
 }
 
 void RecordEditorForm::saveEdit() {
-    m_editor.finishEditing();
-    applyStates();
-    finish(m_source.saveEdit(selectedText(), fieldTexts()));
+    const RecordOutcome outcome = m_source.saveEdit(selectedText(), fieldTexts());
+    if (outcome.status != RecordOutcome::Status::Refused) {
+        m_editor.finishEditing();
+        applyStates();
+    }
+    finish(outcome);
 }
 
 void RecordEditorForm::stopEditing() {

@@ -36,6 +36,8 @@ public:
 signals:
     // After every load: the records on file, for a count line.
     void listed(int count);
+    // The list shows new lines (a load or a sort).
+    void linesShown();
 
 private:
     void show();

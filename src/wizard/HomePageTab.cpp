@@ -11,6 +11,7 @@
 #include "wizard/ControlEvents.h"
 #include "widgets/LockedControls.h"
 #include "widgets/PictureBox.h"
+#include "wizard/MatchRuleOption.h"
 #include "wizard/WizardFileDialogs.h"
 #include "wizard/WizardPassword.h"
 
@@ -38,6 +39,7 @@ HomePageTab::HomePageTab(const AppServices& services, WizardFileDialogs& fileDia
     m_homePageChooser.setFilter(QStringLiteral("All Files (*.*)|*.*"));
     m_ui->Text2->installEventFilter(this);
     lockFixedControls();
+    m_matchRule = new MatchRuleOption(services, m_ui->MatchHost, m_ui->RuleInForce);
 
     connect(m_ui->ManualBrowsing, &QCheckBox::clicked, this, &HomePageTab::manualBrowsingClicked);
     connect(m_ui->Disney, &QCheckBox::clicked, this, &HomePageTab::disneyClicked);
@@ -74,6 +76,7 @@ void HomePageTab::lockFixedControls() {
 
 void HomePageTab::showRestrictionState() {
     m_ui->Command1->setText(BrowsingOptions::restrictionCaption(m_options.restrictionInForce()));
+    m_matchRule->show();
 }
 
 void HomePageTab::applyStoredOptions() {
@@ -133,6 +136,7 @@ void HomePageTab::disneyClicked(bool ticked) {
     const std::optional<QString> startPage =
         ticked ? m_options.enableDisney(window()) : m_options.disableDisney(window());
     if (startPage) m_ui->Text2->setText(*startPage);
+    m_matchRule->show();
 }
 
 void HomePageTab::passwordClicked(bool ticked) {
@@ -145,6 +149,7 @@ void HomePageTab::toggleRestriction() {
     const std::optional<bool> inForce =
         m_options.toggleRestriction(window(), m_ui->Command1->text());
     if (inForce) m_ui->Command1->setText(BrowsingOptions::restrictionCaption(*inForce));
+    m_matchRule->show();
 }
 
 void HomePageTab::openDomainEditor() {

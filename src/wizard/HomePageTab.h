@@ -8,6 +8,7 @@
 #include "platform/FileChooser.h"
 #include "wizard/BrowsingOptions.h"
 
+class MatchRuleOption;
 namespace Ui {
 class HomePageTab;
 }
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Ui::HomePageTab> m_ui;
     AppServices m_services;
     BrowsingOptions m_options;
+    MatchRuleOption* m_matchRule = nullptr;
     WizardFileDialogs& m_fileDialogs;
     FileChooser m_homePageChooser;
 };

@@ -3,10 +3,13 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "FakeWindowFixture.h"
 #include "VisitLog.h"
+#include "browser/BrowserNotice.h"
+#include "browser/RefusalNotice.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 
@@ -359,6 +362,140 @@ private slots:
         BrowserWindow* window = open();
         QCOMPARE(window->policy().allowedDomains(), (QStringList{"school.example", "/lessons/"}));
         fake(window)->completeNavigation(QStringLiteral("http://kids.example/"));
+        QVERIFY(!window->policy().ok());
+    }
+
+    void matchSettingChoosesTheRule_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("host");
+        QTest::newRow("none, from before the setting") << "" << false;
+        QTest::newRow("Contains") << "Contains" << false;
+        QTest::newRow("Host") << "Host" << true;
+        QTest::newRow("anything else") << "contains" << true;
+    }
+
+    void matchSettingChoosesTheRule() {
+        QFETCH(QString, stored);
+        QFETCH(bool, host);
+        m_env->settings->write(kRestriction, kMatch, stored);
+        QCOMPARE(open()->policy().matchRule() == MatchRule::Host, host);
+    }
+
+    // Under the host rule the window asks the matcher; rows it cannot use take no part.
+    void hostRuleDecides_data() {
+        QTest::addColumn<QString>("disney");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("a name under a listed host") << ""
+                                                    << "http://www.kids.example/a" << true;
+        QTest::newRow("listed host in another's query")
+            << ""
+            << "http://evil.example/?kids.example" << false;
+        QTest::newRow("row after invalid ones") << ""
+                                                << "http://school.example/lessons/1" << true;
+        QTest::newRow("outside the row's path") << ""
+                                                << "http://school.example/other" << false;
+        QTest::newRow("family site host") << "1"
+                                          << "http://www.disney.com/home" << true;
+        QTest::newRow("family word in another host") << "1"
+                                                     << "http://disney.evil.example/" << false;
+    }
+
+    void hostRuleDecides() {
+        QFETCH(QString, disney);
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        setPolicy(disney, "Yes", {"kids.example", "co.uk", "bad entry", "school.example/lessons"});
+        m_env->settings->write(kRestriction, kMatch, QStringLiteral("Host"));
+        // The layout that ignores case in both substring tests.
+        BrowserWindow* window = open(ProfileKind::ZD);
+        fake(window)->completeNavigation(url);
+        QCOMPARE(window->policy().ok(), allowed);
+        QCOMPARE(visitRows(databaseFile()).last(),
+                 allowed ? url : url + QStringLiteral(" RESTRICTION ATTEMPT"));
+    }
+
+    // The refused page itself is named along the window's page until the user reaches an
+    // allowed page (not the one the window goes back to) or closes the notice; a refused
+    // frame is not named. The log rows stay as ever.
+    void refusalNoticeShownAndCleared() {
+        setPolicy("", "Yes", {"kids.example"});
+        m_env->settings->write(kRestriction, kMatch, QStringLiteral("Host"));
+        BrowserWindow* window = open();
+        window->show();
+        BrowserNotice* notice = window->refusalNotice()->notice();
+        QCOMPARE(notice->objectName(), QStringLiteral("RefusalNotice"));
+        const QString start = QStringLiteral("http://kids.example/");
+        fake(window)->completeNavigation(start);
+        QVERIFY(notice->isHidden());
+
+        emit fake(window)->BeforeNavigate2(QStringLiteral("http://ads.example/f"), false);
+        emit fake(window)->NavigateComplete2(QStringLiteral("http://ads.example/f"), false);
+        QVERIFY(notice->isHidden());
+        fake(window)->completeNavigation(start);  // where the frame's refusal went back to
+
+        const QString away = QStringLiteral("http://evil.test/?kids.example");
+        fake(window)->completeNavigation(away);
+        QVERIFY(notice->isVisible());
+        QVERIFY(!notice->isModal());
+        QCOMPARE(notice->text(), QStringLiteral("This page is not allowed here: evil.test"));
+        QVERIFY(!notice->closeTimer()->isActive());
+        fake(window)->completeNavigation(start);  // the window goes back
+        QVERIFY(notice->isVisible());
+        fake(window)->completeNavigation(QStringLiteral("http://www.kids.example/next"));
+        QVERIFY(notice->isHidden());
+
+        fake(window)->completeNavigation(QStringLiteral("data:text/html,kids.example"));
+        QCOMPARE(notice->text(), QStringLiteral("This page is not allowed here: data:"));
+        notice->findChild<QToolButton*>(QStringLiteral("cmdCloseNotice"))->click();
+        QVERIFY(notice->isHidden());
+        QCOMPARE(visitRows(databaseFile()),
+                 (QStringList{start, "http://ads.example/f RESTRICTION ATTEMPT", start,
+                              away + " RESTRICTION ATTEMPT", start, "http://www.kids.example/next",
+                              "data:text/html,kids.example RESTRICTION ATTEMPT"}));
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // The program's own pages show under the host rule whatever the list holds.
+    void shippedPagesAllowedUnderHost_data() {
+        QTest::addColumn<QString>("match");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("host: start page") << "Host"
+                                          << "home.html" << true;
+        QTest::newRow("host: problem page") << "Host"
+                                            << "problem.html" << true;
+        QTest::newRow("host: another file beside them") << "Host"
+                                                        << "other.html" << false;
+        QTest::newRow("contains: as ever, by the list") << "Contains"
+                                                        << "problem.html" << false;
+    }
+
+    void shippedPagesAllowedUnderHost() {
+        QFETCH(QString, match);
+        QFETCH(QString, page);
+        QFETCH(bool, allowed);
+        setPolicy("", "Yes", {"kids.example"});
+        m_env->settings->write(kRestriction, kMatch, match);
+        BrowserWindow* window = open();
+        const QString address =
+            QUrl::fromLocalFile(m_env->appPath() + QStringLiteral("/pages/") + page).toString();
+        fake(window)->completeNavigation(address);
+        QCOMPARE(window->policy().ok(), allowed);
+    }
+
+    void lockedInvalidDomainsIgnored() {
+        QTemporaryDir dir;
+        const QString system = dir.path() + QStringLiteral("/system.ini");
+        QFile file(system);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Restriction]\nAllowed=Yes\nMatch=Host\n[Domains]\n1=com\n2=school.example\n");
+        file.close();
+        m_env->settings = std::make_unique<SettingsStore>(m_env->iniFile(), system);
+        BrowserWindow* window = open();
+        fake(window)->completeNavigation(QStringLiteral("http://www.school.example/"));
+        QVERIFY(window->policy().ok());
+        fake(window)->completeNavigation(QStringLiteral("http://shop.example.com/"));
         QVERIFY(!window->policy().ok());
     }
 

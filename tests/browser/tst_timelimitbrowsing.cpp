@@ -12,6 +12,7 @@
 #include "VisitLog.h"
 #include "browser/BrowserNotice.h"
 #include "browser/NavigationPolicy.h"
+#include "browser/RefusalNotice.h"
 #include "browser/TimeLimitOverlay.h"
 #include "browser/TimeLimitPanel.h"
 #include "state/LinksDatabase.h"
@@ -147,6 +148,30 @@ private slots:
         QVERIFY(!later.panel()->findChild<QPushButton*>("cmdGrantTime")->isHidden());
         overlay.reset();
         QCOMPARE(monitor.openWindows(), 1);
+    }
+
+    // A refused page's notice lies along the bottom and stays; a time-limit warning along
+    // the top shows beside it.
+    void refusalNoticeBesideTimeLimitNotice() {
+        QWidget window;
+        window.resize(640, 480);
+        auto* page = new QWidget(&window);
+        page->setGeometry(0, 40, 640, 400);
+        BrowserNotice warning(page);
+        RefusalNotice refusal(page);
+        window.show();
+        warning.showNotice(QStringLiteral("5 minutes of browsing left today"));
+        refusal.pageRefused(QStringLiteral("http://evil.test/?school.example"));
+        QVERIFY(warning.isVisible());
+        QVERIFY(refusal.notice()->isVisible());
+        QCOMPARE(refusal.notice()->text(), QString("This page is not allowed here: evil.test"));
+        QCOMPARE(refusal.notice()->geometry().bottom(), page->geometry().bottom());
+        QVERIFY(!warning.geometry().intersects(refusal.notice()->geometry()));
+        QVERIFY(!refusal.notice()->closeTimer()->isActive());
+        QVERIFY(QMetaObject::invokeMethod(warning.closeTimer(), "timeout"));
+        QVERIFY(refusal.notice()->isVisible());
+        refusal.pageAllowed();
+        QVERIFY(refusal.notice()->isHidden());
     }
 
     void noticeShowsWithoutBlockingAndCloses() {

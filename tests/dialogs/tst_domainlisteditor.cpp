@@ -15,6 +15,7 @@
 #include "dialogs/DomainListEditor.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
+#include "state/SettingsKeys.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ private slots:
         row("Size8", "QAction", "8");
         row("Size10", "QAction", "10");
         row("Size12", "QAction", "12");
+        row("RuleFrame", "QGroupBox", "Test an address:");
+        row("RuleTest", "QLineEdit", {});
     }
 
     void fixedTexts() {
@@ -335,6 +338,133 @@ private slots:
             text.contains(QStringLiteral("\"Http:// \", \"FTP://\" and other prefix entries "
                                          "will cripple the entry.  On-Line help is available at ") +
                           FixedAddresses::vendorHelp() + QLatin1Char('.')));
+    }
+
+    void useHostRule() {
+        m_env->settings->write(SettingsKeys::kRestriction, SettingsKeys::kMatch,
+                               QStringLiteral("Host"));
+    }
+
+    // Under the host rule an entry it cannot use is refused with its reason, and the mode
+    // stays, with the text, for a correction; the substring rule takes anything.
+    void invalidEntriesRefusedUnderHost_data() {
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("problem");  // a part of the message; empty: stored
+        QTest::newRow("host: a site") << true << "kids.example" << QString();
+        QTest::newRow("host: an intranet name") << true << "moodle" << QString();
+        QTest::newRow("host: a public suffix") << true << "co.uk"
+                                               << "\"co.uk\" is a public suffix";
+        QTest::newRow("host: a blank") << true << "kids example"
+                                       << "holds no blanks";
+        QTest::newRow("contains: a public suffix") << false << "co.uk" << QString();
+    }
+
+    void invalidEntriesRefusedUnderHost() {
+        QFETCH(bool, host);
+        QFETCH(QString, entry);
+        QFETCH(QString, problem);
+        if (host) useHostRule();
+        fillDomains({QStringLiteral("school.example")});
+        const auto editor = open();
+        QCOMPARE(child(*editor, "RuleExplanation")->isVisibleTo(editor.get()), host);
+
+        click(*editor, "NewRec");
+        child<QLineEdit>(*editor, "URL")->setText(entry);
+        click(*editor, "AddRec");
+        if (!problem.isEmpty()) {
+            QCOMPARE(states(*editor), QStringLiteral("AddRec CancelAddNew URL"));
+            QCOMPARE(child<QLineEdit>(*editor, "URL")->text(), entry);
+        }
+        click(*editor, "CancelAddNew");  // disabled, so without effect, after an add
+        select(*editor, 0);
+        doubleClick(*editor);
+        child<QLineEdit>(*editor, "URL")->setText(entry);
+        click(*editor, "SaveEdit");
+
+        if (problem.isEmpty()) {
+            QVERIFY(m_env->dialogs.messages.isEmpty());
+            QCOMPARE(storedDomains(), (QStringList{entry, entry}));
+            return;
+        }
+        QCOMPARE(m_env->dialogs.messages.size(), 2);
+        QVERIFY(m_env->dialogs.messages.at(0).startsWith("\"" + entry + "\" cannot be"));
+        QVERIFY(m_env->dialogs.messages.at(0).contains(problem));
+        QCOMPARE(storedDomains(), QStringList{"school.example"});
+        QCOMPARE(states(*editor), QStringLiteral("SaveEdit BackToReg LinkList URL"));
+        QCOMPARE(child<QLineEdit>(*editor, "URL")->text(), entry);
+    }
+
+    void invalidRowsMarkedUnderHost() {
+        useHostRule();
+        fillDomains({QStringLiteral("kids.example"), QStringLiteral("com")});
+        const auto editor = open();
+        const auto* list = child<QListWidget>(*editor, "LinkList");
+        QVERIFY(list->item(0)->toolTip().isEmpty());
+        QVERIFY(list->item(1)->toolTip().startsWith(QStringLiteral("Ignored: ")));
+        QVERIFY(list->item(1)->toolTip().contains(QStringLiteral("public suffix")));
+        QVERIFY(list->item(1)->foreground() != list->item(0)->foreground());
+        child<QAction>(*editor, "Ascend")->trigger();  // the marks follow the rows
+        QVERIFY(list->item(0)->toolTip().contains(QStringLiteral("public suffix")));
+        QVERIFY(list->item(1)->toolTip().isEmpty());
+    }
+
+    // The tester names the entry that allows an address, under the rule in force.
+    void testerNamesTheAllowingEntry_data() {
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("result");
+        const QString byKids = "Allowed by kids.example";
+        const QString refused = "Not allowed: no entry allows this address.";
+        QTest::newRow("host: a name under it") << true << "http://www.kids.example/a" << byKids;
+        QTest::newRow("host: typed without a scheme") << true << "kids.example/b" << byKids;
+        QTest::newRow("host: in another's query")
+            << true << "http://evil.example/?kids.example" << refused;
+        QTest::newRow("contains: in another's query")
+            << false << "http://evil.example/?kids.example" << byKids;
+        QTest::newRow("internal address")
+            << true << "javascript:alert(1)"
+            << "Not allowed: only web (http, https) and file addresses can be allowed.";
+        QTest::newRow("host: the single-host entry") << true << "http://school.example/"
+                                                     << "Allowed by .school.example";
+        QTest::newRow("host: not a name under the single-host entry")
+            << true << "http://www.school.example/" << refused;
+        QTest::newRow("host: the shipped problem page")
+            << true << "%1/pages/problem.html"
+            << "Allowed: one of the program's own pages";
+        QTest::newRow("contains: the shipped problem page")
+            << false << "%1/pages/problem.html" << refused;
+        QTest::newRow("nothing typed") << true << ""
+                                       << "";
+    }
+
+    void testerNamesTheAllowingEntry() {
+        QFETCH(bool, host);
+        QFETCH(QString, address);
+        QFETCH(QString, result);
+        if (host) useHostRule();
+        fillDomains({QStringLiteral("com"), QStringLiteral("kids.example"),
+                     QStringLiteral(".school.example")});
+        const auto editor = open();
+        const QString typed = address.contains("%1")
+                                  ? address.arg(QUrl::fromLocalFile(m_env->appPath()).toString())
+                                  : address;
+        child<QLineEdit>(*editor, "RuleTest")->setText(typed);
+        QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(), result);
+    }
+
+    // An entry added meanwhile is taken into account at once.
+    void testerFollowsTheList() {
+        useHostRule();
+        const auto editor = open();
+        child<QLineEdit>(*editor, "RuleTest")->setText(QStringLiteral("https://zoo.example/"));
+        QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(),
+                 QStringLiteral("Not allowed: no entry allows this address."));
+        click(*editor, "NewRec");
+        child<QLineEdit>(*editor, "URL")->setText(QStringLiteral("zoo.example"));
+        click(*editor, "AddRec");
+        QCOMPARE(child<QLabel>(*editor, "RuleTestResult")->text(),
+                 QStringLiteral("Allowed by zoo.example"));
     }
 
     void lockedListIsReadOnly() {

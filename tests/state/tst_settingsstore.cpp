@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
@@ -229,7 +230,11 @@ private slots:
         SettingsKeys::reinitialise(*m_store, QStringLiteral("file:///problem.html"));
         QCOMPARE(m_store->read(kRestriction, kAllowed), QStringLiteral("Yes"));
         QCOMPARE(m_store->read(kHome, kFirstKey), QStringLiteral("http://school.example/"));
-        QVERIFY(!fileText().contains(QStringLiteral("[Restriction]")));
+        // The section holds the match rule, which is not locked, and nothing else.
+        QSettings raw(m_file, QSettings::IniFormat);
+        raw.beginGroup(QStringLiteral("Restriction"));
+        QCOMPARE(raw.childKeys(), QStringList{QStringLiteral("Match")});
+        raw.endGroup();
         QVERIFY(!fileText().contains(QStringLiteral("[Home]")));
         QVERIFY(fileText().contains(QStringLiteral("[ManualBrowsing]")));
     }
@@ -255,11 +260,21 @@ private slots:
         QVERIFY(!SettingsStore(m_file).lockedDomains().has_value());
     }
 
+    // The same keys in order, but for the match rule, which only the first start writes.
     void firstStartAndReinitialiseWriteTheSameKeysInOrder() {
-        const auto first = SettingsKeys::firstStartEntries();
+        auto first = SettingsKeys::firstStartEntries();
         const auto reset =
             SettingsKeys::reinitialiseEntries(QStringLiteral("file:///problem.html"));
-        QCOMPARE(first.size(), size_t(1 + 9 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 303 + 1));
+        QCOMPARE(first.size(), size_t(1 + 9 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 303 + 1));
+        const auto match = std::find_if(first.begin(), first.end(), [](const auto& entry) {
+            return entry.key == QLatin1String(SettingsKeys::kMatch);
+        });
+        QVERIFY(match != first.end() && match != first.begin());
+        QCOMPARE(match->section, QStringLiteral("Restriction"));
+        QCOMPARE(match->value, QStringLiteral("Host"));
+        QCOMPARE((match - 1)->section, QStringLiteral("Restriction"));
+        QCOMPARE((match - 1)->key, QStringLiteral("Allowed"));
+        first.erase(match);
         QCOMPARE(reset.size(), first.size());
         for (size_t i = 0; i < first.size(); ++i) {
             QCOMPARE(first[i].section, reset[i].section);
@@ -272,6 +287,24 @@ private slots:
         QCOMPARE(first[first.size() - 2].section, QStringLiteral("ToolName"));
         QCOMPARE(first[first.size() - 2].key, QStringLiteral("100"));
         QCOMPARE(first.back().section, QStringLiteral("Version"));
+    }
+
+    // Re-initialising keeps the administrator's rule; a locked rule is never written.
+    void matchRuleKeptByReinitialiseAndLock() {
+        using namespace SettingsKeys;
+        QVERIFY(runFirstStartIfNeeded(*m_store));
+        QCOMPARE(m_store->read(kRestriction, kMatch), QStringLiteral("Host"));
+        m_store->write(kRestriction, kMatch, QStringLiteral("Contains"));
+        reinitialise(*m_store, QStringLiteral("file:///problem.html"));
+        QCOMPARE(m_store->read(kRestriction, kMatch), QStringLiteral("Contains"));
+
+        QVERIFY(QFile::remove(m_file));
+        m_store = std::make_unique<SettingsStore>(
+            m_file, lockedSystemFile("[Restriction]\nMatch=Contains\n"));
+        QVERIFY(runFirstStartIfNeeded(*m_store));
+        QCOMPARE(m_store->read(kRestriction, kMatch), QStringLiteral("Contains"));
+        QVERIFY(!m_store->write(kRestriction, kMatch, QStringLiteral("Host")));
+        QVERIFY(!fileText().contains(QStringLiteral("Match")));
     }
 
     void reinitialiseKeepsButtonCountAndMarker() {

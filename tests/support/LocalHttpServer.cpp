@@ -29,7 +29,8 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     const bool found = route != m_routes.constEnd();
     const Response response =
         found ? *route : Response{"<html><body>not found</body></html>", "text/html", {}};
-    QByteArray reply = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n";
+    QByteArray reply =
+        "HTTP/1.1 " + (found ? response.status : QByteArrayLiteral("404 Not Found")) + "\r\n";
     reply += "Content-Type: " + response.contentType + "\r\n";
     reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     reply += response.extraHeaders;

@@ -13,6 +13,7 @@ public:
         QByteArray body;
         QByteArray contentType = "text/html; charset=utf-8";
         QByteArray extraHeaders;
+        QByteArray status = "200 OK";
     };
 
     LocalHttpServer();

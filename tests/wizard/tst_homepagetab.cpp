@@ -1,8 +1,11 @@
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "WizardFixture.h"
 #include "WizardTests.h"
 #include "state/FixedAddresses.h"
+#include "widgets/LockedControls.h"
 #include "wizard/MaintenanceCommands.h"
 
 // The "Home Page" tab: start page, icon, safe options, domain restriction and the
@@ -262,6 +265,94 @@ private slots:
         QVERIFY(tips.open(QIODevice::ReadOnly));
         QCOMPARE(tips.readAll(), QByteArray("\"Hello\"\r\n"));
     }
+
+    // The match rule: stored at the click, the label says what the settings allow.
+    void matchHostStoresTheRule_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("none, from before the choice") << "" << false;
+        QTest::newRow("Contains") << "Contains" << false;
+        QTest::newRow("Host") << "Host" << true;
+    }
+
+    void matchHostStoresTheRule() {
+        QFETCH(QString, stored);
+        QFETCH(bool, ticked);
+        write(K::kRestriction, K::kMatch, stored);
+        write(K::kRestriction, K::kAllowed, QStringLiteral("Yes"));
+        const auto wizard = startWizard();
+        auto* box = child<QCheckBox>(*wizard, "MatchHost");
+        auto* label = child<QLabel>(*wizard, "RuleInForce");
+        const QString host = "Only the listed sites are allowed";
+        const QString contains = "Only addresses that contain a listed entry are allowed";
+        QCOMPARE(box->isChecked(), ticked);
+        QCOMPARE(label->text(), ticked ? host : contains);
+        box->click();
+        QCOMPARE(read(K::kRestriction, K::kMatch), ticked ? "Contains" : "Host");
+        QCOMPARE(label->text(), ticked ? contains : host);
+        box->click();
+        QCOMPARE(read(K::kRestriction, K::kMatch), ticked ? "Host" : "Contains");
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // The label follows the restriction toggle and family-site mode too.
+    void ruleInForceFollowsTheToggle() {
+        fillDomains({QStringLiteral("school.example")});
+        write(K::kRestriction, K::kMatch, QStringLiteral("Host"));
+        const auto wizard = startWizard();
+        auto* label = child<QLabel>(*wizard, "RuleInForce");
+        QCOMPARE(label->text(), QStringLiteral("All sites are allowed"));
+        child<QPushButton>(*wizard, "Command1")->click();
+        QCOMPARE(label->text(), QStringLiteral("Only the listed sites are allowed"));
+        child<QCheckBox>(*wizard, "MatchHost")->click();
+        QCOMPARE(label->text(),
+                 QStringLiteral("Only addresses that contain a listed entry are allowed"));
+        child<QPushButton>(*wizard, "Command1")->click();
+        QCOMPARE(label->text(), QStringLiteral("All sites are allowed"));
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // Ticking the box counts the rows the host rule cannot use; unticking says nothing.
+    void tickingMatchHostCountsInvalidRows_data() {
+        QTest::addColumn<QStringList>("domains");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("all valid") << QStringList{"school.example", "moodle"} << QStringList{};
+        QTest::newRow("one invalid")
+            << QStringList{"school.example", "co.uk"}
+            << QStringList{
+                   "1 allowed domain is not a valid site name and will be ignored under "
+                   "this rule.  The Domains editor marks them and says why."};
+        QTest::newRow("two invalid")
+            << QStringList{"com", "school.example", "bad entry"}
+            << QStringList{
+                   "2 allowed domains are not valid site names and will be ignored "
+                   "under this rule.  The Domains editor marks them and says why."};
+    }
+
+    void tickingMatchHostCountsInvalidRows() {
+        QFETCH(QStringList, domains);
+        QFETCH(QStringList, messages);
+        fillDomains(domains);
+        write(K::kRestriction, K::kMatch, QStringLiteral("Contains"));
+        const auto wizard = startWizard();
+        auto* box = child<QCheckBox>(*wizard, "MatchHost");
+        box->click();
+        QCOMPARE(read(K::kRestriction, K::kMatch), QStringLiteral("Host"));
+        QCOMPARE(m_env->dialogs.messages, messages);
+        box->click();
+        QCOMPARE(m_env->dialogs.messages, messages);
+    }
+
+    void lockedMatchRuleShowsDisabled() {
+        write(K::kRestriction, K::kMatch, QStringLiteral("Contains"));
+        m_locks->lock(QStringLiteral("restriction"), QStringLiteral("match"));
+        const auto wizard = startWizard();
+        auto* box = child<QCheckBox>(*wizard, "MatchHost");
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(box->toolTip(), LockedControls::toolTip());
+        QVERIFY(!box->isChecked());
+    }
+
 };
 
 int runHomePageTabTests(int argc, char** argv) {

@@ -54,6 +54,9 @@ private slots:
             "Set the time limit browser is allowed to operate per 24 hours.");
         row("Command1", "QPushButton", "&Ignore Domian Restrictions",
             "Click this button to enable or disable the domain restriction option.");
+        row("MatchHost", "QCheckBox", "Match whole site names (recommended)",
+            "An allowed domain allows its site and the names under it, not every address that "
+            "contains its text.");
         row("EMailFrame", "QGroupBox", "EMail Client");
         row("Command67", "QPushButton", "&Mail Client Selection");
         row("InternetFrame", "QGroupBox", "Internet Settings");

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "browser/PolicyAddress.h"
+#include "policy/PolicyAddress.h"
 
 // How the policy reads an address, and how a log row is written.
 class TestPolicyAddress : public QObject {

@@ -1,4 +1,4 @@
-#include "browser/PolicyAddress.h"
+#include "policy/PolicyAddress.h"
 
 #include <QUrl>
 
