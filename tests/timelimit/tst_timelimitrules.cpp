@@ -207,6 +207,29 @@ private slots:
             << "2026-06-10T08:05:00Z" << 0ll << true << "2026-06-10" << 900ll
             << "2026-06-10T08:20:00Z"
             << "15 minutes of browsing left until 10:20";
+        QTest::newRow("grant after a lowered allowance gives its full minutes")
+            << QStringList{"Minutes3=45"}
+            << QStringList{"2026-06-10=3060", "grant 2026-06-10 2026-06-10T08:00:00Z 15"} << ""
+            << "2026-06-10T08:00:00Z" << 0ll << true << "2026-06-10" << 900ll
+            << "2026-06-10T08:15:00Z"
+            << "15 minutes of browsing left today";
+        QTest::newRow("minutes browsed in a grant count towards the allowance")
+            << wednesdayHour
+            << QStringList{"2026-06-10=1800", "grant 2026-06-10 2026-06-10T08:00:00Z 15"} << ""
+            << "2026-06-10T08:00:00Z" << 0ll << true << "2026-06-10" << 1800ll
+            << "2026-06-10T08:30:00Z"
+            << "";
+        QTest::newRow("a grant running on past the allowance's end")
+            << wednesdayHour
+            << QStringList{"2026-06-10=3000", "grant 2026-06-10 2026-06-10T08:00:00Z 20"} << ""
+            << "2026-06-10T08:05:00Z" << 0ll << true << "2026-06-10" << 900ll
+            << "2026-06-10T08:20:00Z"
+            << "15 minutes of browsing left today";
+        QTest::newRow("allowed hours at any minute")
+            << QStringList{"Windows3=10:10-10:50;17:07-18:00"} << QStringList{} << ""
+            << "2026-06-10T08:35:00Z" << 0ll << true << "2026-06-10" << 900ll
+            << "2026-06-10T08:50:00Z"
+            << "15 minutes of browsing left until 10:50";
         QTest::newRow("a grant of another day does not count")
             << wednesdayHour
             << QStringList{"2026-06-10=3600", "grant 2026-06-09 2026-06-09T08:00:00Z 15"} << ""
@@ -312,8 +335,14 @@ private slots:
                                           << "04:00" << 1;
         QTest::newRow("bad windows are left out, good ones kept")
             << QStringList{"Windows3=25:00-26:00;08:00;09:00-09:00;10:00-11:00;x-y;07:60-08:00;"
-                           "12:10-13:00"}
+                           "7:30-8"}
             << "" << "10:00-11:00" << "04:00" << 6;
+        QTest::newRow("any minute, one-digit hours, more than four ranges")
+            << QStringList{"Windows3=7:05-7:55;12:10-13:00;14:01-14:59;16:00-17:00;18:00-19:00;"
+                           "22:00-0:00"}
+            << ""
+            << "07:05-07:55;12:10-13:00;14:01-14:59;16:00-17:00;18:00-19:00;22:00-00:00"
+            << "04:00" << 0;
         QTest::newRow("only bad windows: the whole day") << QStringList{"Windows3=soon"} << ""
                                                          << ""
                                                          << "04:00" << 1;
