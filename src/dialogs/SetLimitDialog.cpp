@@ -91,7 +91,7 @@ void SetLimitDialog::refresh() {
     input.instant = m_services.clock->wallUtc();
     input.zone = m_services.zone;
     m_ui->lblToday->setText(
-        TimeLimitTexts::todaySummary(TimeLimitRules::evaluate(input), m_services.zone));
+        TimeLimitTexts::todayState(TimeLimitRules::evaluate(input), m_services.zone));
 
     QStringList problems = parsed.problems;
     if (!usage.ok()) problems << usage.error;

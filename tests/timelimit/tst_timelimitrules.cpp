@@ -370,16 +370,39 @@ private slots:
         input.instant = utc("2026-06-10T12:35:00Z");
         input.zone = QTimeZone("Europe/Berlin");
         auto state = TimeLimitRules::evaluate(input);
-        QCOMPARE(TimeLimitTexts::todaySummary(state, input.zone),
-                 QString("Today: 45 minutes left; the browser stops at 15:20"));
+        QCOMPARE(TimeLimitTexts::todayState(state, input.zone),
+                 QString("Today (Wednesday's allowance, until Thursday 04:00): 15 of 60 minutes "
+                         "used; browsing possible until 15:20"));
+        QCOMPARE(TimeLimitTexts::preview(state, input.zone),
+                 QString("With these settings, browsing stops today at 15:20."));
         input.usage.days[0].usedSeconds = 3600;
         state = TimeLimitRules::evaluate(input);
         QCOMPARE(TimeLimitTexts::resumeText(state, input.zone),
                  QString("Browsing is possible again tomorrow at 04:00."));
+        QCOMPARE(TimeLimitTexts::preview(state, input.zone),
+                 QString("With these settings, browsing stops now; it is possible again tomorrow "
+                         "at 04:00."));
         input.schedule = parse({"Minutes3=0", "Minutes4=0"}).schedule;
         state = TimeLimitRules::evaluate(input);
         QCOMPARE(TimeLimitTexts::resumeText(state, input.zone),
                  QString("Browsing is possible again on Friday at 04:00."));
+
+        // At 02:49 on a Sunday, Saturday's allowance still counts.
+        input.schedule = parse({"Minutes6=60", "Windows6=15:00-19:00"}).schedule;
+        input.usage.days = {UsageLedger::Day{QDate(2026, 6, 13), 35 * 60, {}, {}}};
+        input.instant = utc("2026-06-14T00:49:00Z");
+        state = TimeLimitRules::evaluate(input);
+        QCOMPARE(TimeLimitTexts::todayState(state, input.zone),
+                 QString("Today (Saturday's allowance, until Sunday 04:00): 35 of 60 minutes used; "
+                         "browsing stopped, possible again at 04:00"));
+        input.schedule = TimeLimitSchedule();
+        input.instant = utc("2026-06-13T14:00:00Z");
+        state = TimeLimitRules::evaluate(input);
+        QCOMPARE(TimeLimitTexts::todayState(state, input.zone),
+                 QString("Today (Saturday's allowance, until Sunday 04:00): no limit on the "
+                         "minutes, 35 minutes used; browsing possible all day"));
+        QCOMPARE(TimeLimitTexts::preview(state, input.zone),
+                 QString("With these settings, browsing does not stop today."));
     }
 };
 
