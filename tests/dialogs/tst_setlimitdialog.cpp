@@ -293,7 +293,8 @@ private slots:
         m_dialogs.inputs.enqueue("20");
         grant->click();
         QCOMPARE(m_granted, QList<int>{20});
-        QCOMPARE(m_dialogs.prompts.last(), QString("Extra minutes of browsing for today:"));
+        QCOMPARE(m_dialogs.prompts.last(),
+                 QString("Minutes of browsing to allow from now, whatever the limit says:"));
         auto* events = child<QListWidget>(dialog, "lstEvents");
         QCOMPARE(events->count(), 1);
         QCOMPARE(events->item(0)->text(), QString("2026-06-10 14:35  20 minutes granted"));
