@@ -91,15 +91,15 @@ private slots:
         FormTexts::row("spnMinutes", "QSpinBox", "", "Minutes of browsing on this day", false);
         FormTexts::row("chkNoLimit", "QCheckBox", "&No limit",
                        "Browsing on this day is not limited in minutes");
-        FormTexts::row("lblHours", "QLabel",
-                       "Allowed &hours (none: the whole day; an end before its start runs past "
-                       "midnight):");
+        FormTexts::row("lblHours", "QLabel", "Allowed &hours (none: the whole day):");
         FormTexts::row("lstHours", "QListWidget", "",
                        "The times of this day at which browsing is allowed");
         FormTexts::row("lblFrom", "QLabel", "&From");
         FormTexts::row("timFrom", "QTimeEdit", "", "Start of the selected range", false);
         FormTexts::row("lblTo", "QLabel", "&to");
-        FormTexts::row("timTo", "QTimeEdit", "", "End of the selected range; 00:00 is midnight",
+        FormTexts::row("timTo", "QTimeEdit", "",
+                       "End of the selected range; 00:00 is midnight, and an end before the start "
+                       "runs past midnight",
                        false);
         FormTexts::row("cmdAddHours", "QPushButton", "A&dd", "Adds a range of allowed hours");
         FormTexts::row("cmdRemoveHours", "QPushButton", "&Remove", "Removes the selected range",
@@ -128,7 +128,10 @@ private slots:
     }
 
     void fitsASmallScreen() {
+        // With a value named, as the tallest the dialog gets.
+        QVERIFY(m_settings->write("TimeLimit", "Windows1", "7:30-8"));
         SetLimitDialog dialog(services());
+        QVERIFY(!child<QLabel>(dialog, "lblProblems")->isHidden());
         QVERIFY2(ScreenFit::fits(dialog.size(), 450),
                  qPrintable(ScreenFit::describe(dialog.objectName(), dialog.size())));
         QLayout* layout = dialog.layout();
