@@ -1,35 +1,50 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <memory>
 
 #include "dialogs/TimeLimitServices.h"
+#include "timelimit/TimeLimitEditor.h"
 
-class QLineEdit;
 namespace Ui {
 class SetLimitDialog;
 }
 
-// The administrator's daily time limit: an allowance and windows for each day of the week
-// and the time a new day starts. Each field is written to the settings when it loses the
-// focus, like the wizard's; the dialog shows at once what the settings mean today, the
-// values it does not understand, and the clock changes and grants recorded.
+// The administrator's daily time limit: each weekday's allowance and allowed hours, chosen
+// from a list of days, and the time a new day starts. The values are checked and stored by
+// Save, only when every one is understood; closing with unsaved edits asks first. The dialog
+// shows today's state, what the edited values mean for today, the values it does not
+// understand, and the clock changes and grants recorded. TimeLimitEditor makes the decisions.
 class SetLimitDialog : public QDialog {
     Q_OBJECT
 public:
     SetLimitDialog(TimeLimitServices services, QWidget* parent = nullptr);
     ~SetLimitDialog() override;
 
-    // Reads the schedule and the ledger again and shows what they mean now.
+    // Reads the stored schedule and the ledger again and shows what they mean now.
     void refresh();
+    // Stores the edited values; false, naming the first value not understood, when any is.
+    bool save();
+
+public slots:
+    // Asks whether unsaved edits are to be saved first.
+    void reject() override;
 
 private:
-    void load();
-    void save(const QString& key, const QString& value);
+    int currentDay() const;
+    int currentRange() const;
+    void showDay();
+    void showRange();
+    void showProblems();
+    void edited();
+    void setMarked(QWidget* widget, bool marked);
+    void lockIfLocked(QWidget* widget, bool locked);
     void grant();
-    QLineEdit* minutesEdit(int dayOfWeek) const;
-    QLineEdit* windowsEdit(int dayOfWeek) const;
 
     std::unique_ptr<Ui::SetLimitDialog> m_ui;
     TimeLimitServices m_services;
+    TimeLimitEditor m_editor;
+    QHash<QWidget*, QString> m_toolTips;  // as designed, for controls a lock may change
+    bool m_showing = false;
 };

@@ -12,9 +12,9 @@ bool grantExtraTime(QWidget* parent, const TimeLimitServices& services) {
     }
     if (!services.askAdminPassword || !services.askAdminPassword(parent)) return false;
 
-    const std::optional<QString> answer =
-        services.dialogs->inputText(parent, QStringLiteral("Extra minutes of browsing for today:"),
-                                    QStringLiteral("Grant Extra Time"), QStringLiteral("15"));
+    const std::optional<QString> answer = services.dialogs->inputText(
+        parent, QStringLiteral("Minutes of browsing to allow from now, whatever the limit says:"),
+        QStringLiteral("Grant Extra Time"), QStringLiteral("15"));
     if (!answer) return false;
     bool ok = false;
     const int minutes = answer->trimmed().toInt(&ok);

@@ -24,6 +24,7 @@ struct TimeLimitServices {
     bool voiceAvailable = false;
 };
 
-// Grants extra time for today: only where an administrator password is set, and only after
-// it was asked for and given. Returns true when time was granted.
+// Allows browsing from now for the minutes asked, whatever the limit says: only where an
+// administrator password is set, and only after it was asked for and given. Returns true when time
+// was granted.
 bool grantExtraTime(QWidget* parent, const TimeLimitServices& services);

@@ -46,7 +46,8 @@ public:
     const QTimeZone& zone() const { return m_zone; }
     qint64 clockCorrectionSeconds() const { return m_correctionSecs; }
 
-    // Extra minutes for today, recorded in the ledger; the error text, empty on success.
+    // Allows browsing from now for `minutes`, whatever the limit says, recorded in the
+    // ledger; the error text, empty on success.
     QString grant(int minutes);
 
 signals:

@@ -26,14 +26,14 @@ public:
         return dayOf(instant, m_in.schedule.resetAt, m_in.zone);
     }
 
-    // The windows of one day, and the spans of its grants.
+    // The allowed hours of one day.
     QList<Span> spans(QDate day) const {
         QList<Span> spans;
         const TimeLimitSchedule::Day& rule = m_in.schedule.day(day.dayOfWeek());
         const int resetMinute = m_in.schedule.resetAt.msecsSinceStartOfDay() / 60000;
         if (rule.windows.isEmpty()) spans << Span{start(day), start(day.addDays(1))};
         for (const TimeLimitSchedule::Window& window : rule.windows) {
-            // A window starts inside its day: before the reset time means after midnight.
+            // A range starts inside its day: before the reset time means after midnight.
             const QDate startDate = window.startMinute >= resetMinute ? day : day.addDays(1);
             QDate endDate =
                 window.endMinute > window.startMinute ? startDate : startDate.addDays(1);
@@ -44,8 +44,14 @@ public:
             }
             spans << Span{at(startDate, window.startMinute), at(endDate, endMinute)};
         }
+        return spans;
+    }
+
+    // Every grant's span: from the moment it was given, for its minutes.
+    QList<Span> grantSpans() const {
+        QList<Span> spans;
         for (const UsageLedger::Grant& grant : m_in.usage.grants) {
-            if (grant.day == day && grant.minutes > 0)
+            if (grant.minutes > 0)
                 spans << Span{grant.moment, grant.moment.addSecs(qint64(grant.minutes) * 60)};
         }
         return spans;
@@ -54,11 +60,7 @@ public:
     std::optional<qint64> allowance(QDate day) const {
         const std::optional<int> minutes = m_in.schedule.day(day.dayOfWeek()).minutes;
         if (!minutes) return std::nullopt;
-        qint64 seconds = qint64(*minutes) * 60;
-        for (const UsageLedger::Grant& grant : m_in.usage.grants) {
-            if (grant.day == day) seconds += qint64(grant.minutes) * 60;
-        }
-        return seconds;
+        return qint64(*minutes) * 60;
     }
 
     qint64 used(QDate day) const {
@@ -69,40 +71,33 @@ public:
     bool insideWindow(const QDateTime& instant) const {
         const QDate day = dayAt(instant);
         for (QDate d : {day.addDays(-1), day}) {
-            for (const Span& span : spans(d)) {
-                if (span.start <= instant && instant < span.end) return true;
-            }
+            if (covers(spans(d), instant)) return true;
         }
         return false;
     }
+
+    bool insideGrant(const QDateTime& instant) const { return covers(grantSpans(), instant); }
 
     bool allowanceLeft(QDate day) const {
         const std::optional<qint64> allowed = allowance(day);
         return !allowed || used(day) < *allowed;
     }
 
+    // A grant allows browsing whatever the allowance and the allowed hours say.
     bool allowedAt(const QDateTime& instant) const {
-        return insideWindow(instant) && allowanceLeft(dayAt(instant));
+        return insideGrant(instant) || (insideWindow(instant) && allowanceLeft(dayAt(instant)));
     }
 
-    // The end of the unbroken run of windows that holds `instant`.
+    // The end of the unbroken run of allowed hours and grants that holds `instant`.
     QDateTime runEnd(const QDateTime& instant) const {
         const QDate day = dayAt(instant);
-        QList<Span> all;
+        QList<Span> all = grantSpans();
         for (int offset = -1; offset <= 1; ++offset) all << spans(day.addDays(offset));
-        QDateTime end = instant;
-        bool extended = true;
-        while (extended) {
-            extended = false;
-            for (const Span& span : all) {
-                if (span.start <= end && span.end > end) {
-                    end = span.end;
-                    extended = true;
-                }
-            }
-        }
-        return end;
+        return extend(all, instant);
     }
+
+    // The end of the unbroken run of grants that holds `instant`; `instant` when none does.
+    QDateTime grantRunEnd(const QDateTime& instant) const { return extend(grantSpans(), instant); }
 
     // The first instant after `instant` at which browsing is allowed again.
     QDateTime resumption(const QDateTime& instant) const {
@@ -113,6 +108,7 @@ public:
             candidates << start(d);
             for (const Span& span : spans(d)) candidates << span.start;
         }
+        for (const Span& span : grantSpans()) candidates << span.start;
         std::sort(candidates.begin(), candidates.end());
         for (const QDateTime& candidate : candidates) {
             if (candidate > instant && allowedAt(candidate)) return candidate;
@@ -120,7 +116,7 @@ public:
         return {};
     }
 
-    // Whether any of the day's windows opens in [from, until).
+    // Whether any of the day's allowed hours open in [from, until).
     bool opensAgainBetween(QDate day, const QDateTime& from, const QDateTime& until) const {
         for (const Span& span : spans(day)) {
             if (span.start >= from && span.start < until) return true;
@@ -129,6 +125,28 @@ public:
     }
 
 private:
+    static bool covers(const QList<Span>& spans, const QDateTime& instant) {
+        for (const Span& span : spans) {
+            if (span.start <= instant && instant < span.end) return true;
+        }
+        return false;
+    }
+
+    static QDateTime extend(const QList<Span>& spans, const QDateTime& instant) {
+        QDateTime end = instant;
+        bool extended = true;
+        while (extended) {
+            extended = false;
+            for (const Span& span : spans) {
+                if (span.start <= end && span.end > end) {
+                    end = span.end;
+                    extended = true;
+                }
+            }
+        }
+        return end;
+    }
+
     QDateTime at(QDate date, int minute) const {
         return LocalTime::firstInstant(date, QTime(minute / 60, minute % 60), m_in.zone);
     }
@@ -177,14 +195,19 @@ State evaluate(const Input& input) {
         return state;
     }
 
-    const QDateTime windowEnd = calendar.runEnd(now);
-    QDateTime stop = windowEnd;
+    const QDateTime runEnd = calendar.runEnd(now);
+    QDateTime stop = runEnd;
     bool stopByAllowance = false;
+    bool allowanceGone = false;
     if (state.allowanceSeconds) {
-        const QDateTime exhausted = now.addSecs(*state.allowanceSeconds - state.usedSeconds);
-        if (exhausted <= windowEnd) {
-            stop = exhausted;
-            stopByAllowance = true;
+        // Every second browsed counts, inside a grant too; once the allowance is gone only
+        // a grant still allows browsing.
+        const QDateTime exhausted =
+            qMax(now, now.addSecs(*state.allowanceSeconds - state.usedSeconds));
+        if (exhausted <= runEnd) {
+            allowanceGone = true;
+            stop = calendar.grantRunEnd(exhausted);
+            stopByAllowance = stop == exhausted;
         }
     }
     // A stop at or after the day's end is no stop when the next day allows browsing on.
@@ -205,7 +228,7 @@ State evaluate(const Input& input) {
         const UsageLedger::Day* record = input.usage.find(state.day);
         if (record && record->warnings.contains(key)) break;
         const bool lastOfDay =
-            stopByAllowance || !calendar.opensAgainBetween(state.day, stop, state.dayEnd);
+            allowanceGone || !calendar.opensAgainBetween(state.day, stop, state.dayEnd);
         state.warning = Warning{minutes, key,
                                 lastOfDay ? TimeLimitTexts::minutesLeftToday(minutes)
                                           : TimeLimitTexts::minutesLeftUntil(

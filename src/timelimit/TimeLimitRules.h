@@ -13,10 +13,10 @@
 // so far, the grants, an instant and a time zone.
 //
 // A day runs from one reset time to the next in local time; its weekday is that of the date
-// it starts on. Browsing is allowed inside one of the day's windows (or the previous day's
-// window still running), or inside the span of a grant, while the day's charged seconds are
-// below its allowance plus its grants. A grant of N minutes adds N minutes to the day's
-// allowance and opens a window of N minutes from the moment it was given.
+// it starts on. Browsing is allowed inside one of the day's allowed hours (or the previous
+// day's range still running) while the day's charged seconds are below its allowance. A grant
+// of N minutes given at t allows browsing from t to t + N whatever the allowance and the
+// allowed hours say; the seconds browsed in it count towards the day's use all the same.
 namespace TimeLimitRules {
 
 struct Input {

@@ -8,15 +8,16 @@
 #include <functional>
 #include <optional>
 
-// The administrator's daily time limit: an allowance and allowed windows for each day of
+// The administrator's daily time limit: an allowance and allowed hours for each day of
 // the week, and the time of day at which a new day's allowance starts. Kept in the settings
 // section `TimeLimit`:
 //   Minutes1..Minutes7  allowance for Monday..Sunday in decimal minutes; empty = no limit
-//   Windows1..Windows7  allowed windows "HH:MM-HH:MM" separated by ";"; empty = whole day
+//   Windows1..Windows7  allowed hours, ranges "HH:MM-HH:MM" at any minute separated by ";"
+//                       (a one-digit hour is read; 24:00 ends a range at midnight);
+//                       empty = whole day
 //   ResetAt             "HH:MM", the start of each day (default 04:00)
-// Windows start and end on quarter hours. A day's windows start inside that day: a window that
-// starts before ResetAt belongs to the end of the day, after midnight. A window whose end is not
-// after its start runs past midnight.
+// A day's ranges start inside that day: a range that starts before ResetAt belongs to the end
+// of the day, after midnight. A range whose end is not after its start runs past midnight.
 struct TimeLimitSchedule {
     struct Window {
         int startMinute = 0;  // minutes after midnight, 0..1439

@@ -12,6 +12,10 @@ QString minutesText(qint64 minutes) {
     return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
 }
 
+QString dayName(QDate date) {
+    return QLocale::c().dayName(date.dayOfWeek(), QLocale::LongFormat);
+}
+
 QString clock(const QDateTime& instant, const QTimeZone& zone) {
     return instant.toTimeZone(zone).time().toString(QStringLiteral("HH:mm"));
 }
@@ -23,8 +27,7 @@ QString when(const QDateTime& instant, const QDateTime& now, const QTimeZone& zo
     const QString at = QStringLiteral("at ") + clock(instant, zone);
     if (days <= 0) return at;
     if (days == 1) return QStringLiteral("tomorrow ") + at;
-    return QStringLiteral("on %1 %2")
-        .arg(QLocale::c().dayName(date.dayOfWeek(), QLocale::LongFormat), at);
+    return QStringLiteral("on %1 %2").arg(dayName(date), at);
 }
 
 }  // namespace
@@ -45,16 +48,47 @@ QString resumeText(const TimeLimitRules::State& state, const QTimeZone& zone) {
         .arg(when(state.resumesAt, state.effectiveInstant, zone));
 }
 
-QString todaySummary(const TimeLimitRules::State& state, const QTimeZone& zone) {
+QString todayState(const TimeLimitRules::State& state, const QTimeZone& zone) {
+    const QDateTime dayEnd = state.dayEnd.toTimeZone(zone);
+    const QString day = QStringLiteral("Today (%1's allowance, until %2 %3): ")
+                            .arg(dayName(state.day), dayName(dayEnd.date()), clock(dayEnd, zone));
+    const QString used = state.allowanceSeconds
+                             ? QStringLiteral("%1 of %2 used")
+                                   .arg(state.usedSeconds / 60)
+                                   .arg(minutesText(*state.allowanceSeconds / 60))
+                             : QStringLiteral("no limit on the minutes, %1 used")
+                                   .arg(minutesText(state.usedSeconds / 60));
+    QString browsing;
     if (!state.allowed) {
-        return QStringLiteral("Today: browsing is stopped now; possible again %1.")
-            .arg(state.resumesAt.isValid() ? when(state.resumesAt, state.effectiveInstant, zone)
-                                           : QStringLiteral("not in the coming week"));
+        browsing = state.resumesAt.isValid()
+                       ? QStringLiteral("browsing stopped, possible again ") +
+                             when(state.resumesAt, state.effectiveInstant, zone)
+                       : QStringLiteral("browsing stopped for the coming week");
+    } else if (state.stopsAt.isValid()) {
+        const QDateTime stop = state.stopsAt.toTimeZone(zone);
+        browsing = QStringLiteral("browsing possible until ") +
+                   (stop.date() == state.effectiveInstant.toTimeZone(zone).date()
+                        ? clock(stop, zone)
+                        : dayName(stop.date()) + QLatin1Char(' ') + clock(stop, zone));
+    } else {
+        browsing = QStringLiteral("browsing possible all day");
     }
-    const std::optional<qint64> left = state.secondsLeft();
-    if (!left) return QStringLiteral("Today: no limit.");
-    return QStringLiteral("Today: %1 left; the browser stops %2")
-        .arg(minutesText(*left / 60), when(state.stopsAt, state.effectiveInstant, zone));
+    return day + used + QStringLiteral("; ") + browsing;
+}
+
+QString preview(const TimeLimitRules::State& state, const QTimeZone& zone) {
+    const QString prefix = QStringLiteral("With these settings, ");
+    if (!state.allowed) {
+        return prefix + (state.resumesAt.isValid()
+                             ? QStringLiteral("browsing stops now; it is possible again %1.")
+                                   .arg(when(state.resumesAt, state.effectiveInstant, zone))
+                             : QStringLiteral("browsing stops now for the coming week."));
+    }
+    if (!state.stopsAt.isValid()) return prefix + QStringLiteral("browsing does not stop today.");
+    const QString at = when(state.stopsAt, state.effectiveInstant, zone);
+    return prefix + QStringLiteral("browsing stops ") +
+           (at.startsWith(QLatin1String("at ")) ? QStringLiteral("today ") + at : at) +
+           QLatin1Char('.');
 }
 
 }  // namespace TimeLimitTexts

@@ -21,8 +21,13 @@ QString minutesLeftUntil(int minutes, QTime stop);
 // The end panel's line: when browsing is possible again, seen from the state's instant.
 QString resumeText(const TimeLimitRules::State& state, const QTimeZone& zone);
 
-// What the settings mean today, as the Set Limit dialog shows it:
-// "Today: 45 minutes left; the browser stops at 17:20".
-QString todaySummary(const TimeLimitRules::State& state, const QTimeZone& zone);
+// Today's state, naming the day whose allowance counts and when it ends:
+// "Today (Saturday's allowance, until Sunday 04:00): 35 of 60 minutes used; browsing possible
+// until 19:00".
+QString todayState(const TimeLimitRules::State& state, const QTimeZone& zone);
+
+// What values being edited mean for today: "With these settings, browsing stops today at
+// 17:40."
+QString preview(const TimeLimitRules::State& state, const QTimeZone& zone);
 
 }  // namespace TimeLimitTexts

@@ -105,6 +105,24 @@ private slots:
         QVERIFY(!panelOf(window)->isHidden());
     }
 
+    void allowedHoursAtAnyMinuteAreEnforced() {
+        write(TimeLimitSchedule::kSection, TimeLimitSchedule::windowsKey(3),
+              QStringLiteral("10:10-10:50"));
+        startTimeLimit();
+        QPointer<BrowserWindow> window = open();
+        QVERIFY(!panelOf(window)->isHidden());
+        m_clock->advanceSecs(10 * 60 - 1);
+        QVERIFY(!panelOf(window)->isHidden());
+        m_clock->advanceSecs(1);
+        QVERIFY(panelOf(window)->isHidden());
+        fake(window)->completeNavigation(kPage);
+        QVERIFY(fake(window)->calls.contains(QStringLiteral("show")));
+        m_clock->advanceSecs(40 * 60 - 1);
+        QVERIFY(panelOf(window)->isHidden());
+        m_clock->advanceSecs(1);
+        QVERIFY(!panelOf(window)->isHidden());
+    }
+
     void grantFromThePanel_data() {
         QTest::addColumn<QStringList>("passwords");
         QTest::addColumn<QStringList>("prompts");

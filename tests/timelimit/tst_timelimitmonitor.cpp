@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(monitor->grant(10), QString());
         QCOMPARE(allowed.size(), 1);
         QVERIFY(monitor->browsingAllowed());
-        QCOMPARE(monitor->state().allowanceSeconds, 11 * 60);
+        QCOMPARE(monitor->state().secondsLeft(), 10 * 60);
         const auto grants = UsageLedger(m_db->databasePath()).grants().value;
         QCOMPARE(grants.size(), 1);
         QCOMPARE(grants.at(0).minutes, 10);
@@ -188,6 +188,23 @@ private slots:
         m_clock->advanceSecs(10 * 60);
         QVERIFY(!monitor->browsingAllowed());
         QVERIFY(!monitor->grant(0).isEmpty());
+    }
+
+    void grantAfterALoweredAllowanceGivesItsFullMinutes() {
+        auto monitor = run(everyDay("60"));
+        monitor->windowOpened();
+        m_clock->advanceSecs(51 * 60);
+        QVERIFY(monitor->browsingAllowed());
+        monitor->setSchedule(everyDay("45"));
+        QVERIFY(!monitor->browsingAllowed());
+
+        QCOMPARE(monitor->grant(15), QString());
+        m_clock->advanceSecs(15 * 60 - 1);
+        QVERIFY(monitor->browsingAllowed());
+        m_clock->advanceSecs(1);
+        QVERIFY(!monitor->browsingAllowed());
+        // The minutes browsed in the grant counted.
+        QCOMPARE(storedSeconds(m_today), 66 * 60);
     }
 
     // Without its database the counter goes on in memory and says so once.

@@ -207,6 +207,29 @@ private slots:
             << "2026-06-10T08:05:00Z" << 0ll << true << "2026-06-10" << 900ll
             << "2026-06-10T08:20:00Z"
             << "15 minutes of browsing left until 10:20";
+        QTest::newRow("grant after a lowered allowance gives its full minutes")
+            << QStringList{"Minutes3=45"}
+            << QStringList{"2026-06-10=3060", "grant 2026-06-10 2026-06-10T08:00:00Z 15"} << ""
+            << "2026-06-10T08:00:00Z" << 0ll << true << "2026-06-10" << 900ll
+            << "2026-06-10T08:15:00Z"
+            << "15 minutes of browsing left today";
+        QTest::newRow("minutes browsed in a grant count towards the allowance")
+            << wednesdayHour
+            << QStringList{"2026-06-10=1800", "grant 2026-06-10 2026-06-10T08:00:00Z 15"} << ""
+            << "2026-06-10T08:00:00Z" << 0ll << true << "2026-06-10" << 1800ll
+            << "2026-06-10T08:30:00Z"
+            << "";
+        QTest::newRow("a grant running on past the allowance's end")
+            << wednesdayHour
+            << QStringList{"2026-06-10=3000", "grant 2026-06-10 2026-06-10T08:00:00Z 20"} << ""
+            << "2026-06-10T08:05:00Z" << 0ll << true << "2026-06-10" << 900ll
+            << "2026-06-10T08:20:00Z"
+            << "15 minutes of browsing left today";
+        QTest::newRow("allowed hours at any minute")
+            << QStringList{"Windows3=10:10-10:50;17:07-18:00"} << QStringList{} << ""
+            << "2026-06-10T08:35:00Z" << 0ll << true << "2026-06-10" << 900ll
+            << "2026-06-10T08:50:00Z"
+            << "15 minutes of browsing left until 10:50";
         QTest::newRow("a grant of another day does not count")
             << wednesdayHour
             << QStringList{"2026-06-10=3600", "grant 2026-06-09 2026-06-09T08:00:00Z 15"} << ""
@@ -312,8 +335,14 @@ private slots:
                                           << "04:00" << 1;
         QTest::newRow("bad windows are left out, good ones kept")
             << QStringList{"Windows3=25:00-26:00;08:00;09:00-09:00;10:00-11:00;x-y;07:60-08:00;"
-                           "12:10-13:00"}
+                           "7:30-8"}
             << "" << "10:00-11:00" << "04:00" << 6;
+        QTest::newRow("any minute, one-digit hours, more than four ranges")
+            << QStringList{"Windows3=7:05-7:55;12:10-13:00;14:01-14:59;16:00-17:00;18:00-19:00;"
+                           "22:00-0:00"}
+            << ""
+            << "07:05-07:55;12:10-13:00;14:01-14:59;16:00-17:00;18:00-19:00;22:00-00:00"
+            << "04:00" << 0;
         QTest::newRow("only bad windows: the whole day") << QStringList{"Windows3=soon"} << ""
                                                          << ""
                                                          << "04:00" << 1;
@@ -341,16 +370,39 @@ private slots:
         input.instant = utc("2026-06-10T12:35:00Z");
         input.zone = QTimeZone("Europe/Berlin");
         auto state = TimeLimitRules::evaluate(input);
-        QCOMPARE(TimeLimitTexts::todaySummary(state, input.zone),
-                 QString("Today: 45 minutes left; the browser stops at 15:20"));
+        QCOMPARE(TimeLimitTexts::todayState(state, input.zone),
+                 QString("Today (Wednesday's allowance, until Thursday 04:00): 15 of 60 minutes "
+                         "used; browsing possible until 15:20"));
+        QCOMPARE(TimeLimitTexts::preview(state, input.zone),
+                 QString("With these settings, browsing stops today at 15:20."));
         input.usage.days[0].usedSeconds = 3600;
         state = TimeLimitRules::evaluate(input);
         QCOMPARE(TimeLimitTexts::resumeText(state, input.zone),
                  QString("Browsing is possible again tomorrow at 04:00."));
+        QCOMPARE(TimeLimitTexts::preview(state, input.zone),
+                 QString("With these settings, browsing stops now; it is possible again tomorrow "
+                         "at 04:00."));
         input.schedule = parse({"Minutes3=0", "Minutes4=0"}).schedule;
         state = TimeLimitRules::evaluate(input);
         QCOMPARE(TimeLimitTexts::resumeText(state, input.zone),
                  QString("Browsing is possible again on Friday at 04:00."));
+
+        // At 02:49 on a Sunday, Saturday's allowance still counts.
+        input.schedule = parse({"Minutes6=60", "Windows6=15:00-19:00"}).schedule;
+        input.usage.days = {UsageLedger::Day{QDate(2026, 6, 13), 35 * 60, {}, {}}};
+        input.instant = utc("2026-06-14T00:49:00Z");
+        state = TimeLimitRules::evaluate(input);
+        QCOMPARE(TimeLimitTexts::todayState(state, input.zone),
+                 QString("Today (Saturday's allowance, until Sunday 04:00): 35 of 60 minutes used; "
+                         "browsing stopped, possible again at 04:00"));
+        input.schedule = TimeLimitSchedule();
+        input.instant = utc("2026-06-13T14:00:00Z");
+        state = TimeLimitRules::evaluate(input);
+        QCOMPARE(TimeLimitTexts::todayState(state, input.zone),
+                 QString("Today (Saturday's allowance, until Sunday 04:00): no limit on the "
+                         "minutes, 35 minutes used; browsing possible all day"));
+        QCOMPARE(TimeLimitTexts::preview(state, input.zone),
+                 QString("With these settings, browsing does not stop today."));
     }
 };
 
