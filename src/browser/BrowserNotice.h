@@ -3,23 +3,21 @@
 #include <QFrame>
 
 class QLabel;
-class QTimer;
 class QToolButton;
 
-// A short notice along the top of a browser window's page that does not block: time-limit
-// warnings and reminders. It closes by itself after a while, or by its close button; a new
-// notice replaces the one shown.
+// A short notice along the top of a browser window's page that does not block: a time-limit
+// warning or a reminder. It stays until the user closes it with its close button, or a newer
+// notice of its own replaces it; a child who looked away still reads it.
 class BrowserNotice : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int kShownMs = 15 * 1000;
-
     // Lies over the top edge of `covered`, as its sibling.
     explicit BrowserNotice(QWidget* covered);
 
     void showNotice(const QString& text);
     QString text() const;
-    QTimer* closeTimer() const { return m_closeTimer; }
+    // Lies just below `above` while that one is shown, so that neither hides the other.
+    void setStackedBelow(BrowserNotice* above);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,5 +28,5 @@ private:
     QWidget* m_covered;
     QLabel* m_text;
     QToolButton* m_close;
-    QTimer* m_closeTimer;
+    BrowserNotice* m_above = nullptr;
 };
