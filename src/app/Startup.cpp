@@ -72,7 +72,11 @@ int run(QApplication& application) {
     FrameWindow frame(context);
     frame.followReminders(timeLimit.reminders(), speaker.get());
     const TerminationRequest termination;
-    frame.setSessionEnding([&termination] { return termination.requested(); });
+    // A close that arrives while the session manager asks the program to save its data
+    // (commitDataRequest) is the session's too.
+    frame.setSessionEnding([&termination, &application] {
+        return termination.requested() || application.isSavingSession();
+    });
     forms.setPolicyChangedHandler([&frame] { frame.replaceWindowsLater(); });
 
     {
