@@ -9,6 +9,7 @@
 #include "dialogs/SetLimitDialog.h"
 #include "dialogs/VisitLogViewer.h"
 #include "services/DialogService.h"
+#include "state/PolicySnapshot.h"
 #include "wizard/WizardDialog.h"
 #include "wizard/WizardEntry.h"
 
@@ -24,11 +25,18 @@ AppFormOpener::AppFormOpener(const AppServices& services) : m_services(services)
 
 bool AppFormOpener::openWizard(QWidget* parent, const QString& buttonCapacity) {
     if (!WizardEntry::admit(m_services, parent, buttonCapacity)) return false;
-    WizardDialog wizard(m_services, parent);
-    wizard.startUp();
-    m_wizardOpen = true;
-    wizard.exec();
-    m_wizardOpen = false;
+    const PolicySnapshot before =
+        PolicySnapshot::take(*m_services.store, m_services.paths.database());
+    {
+        WizardDialog wizard(m_services, parent);
+        wizard.startUp();
+        m_wizardOpen = true;
+        wizard.exec();
+        m_wizardOpen = false;
+    }
+    if (m_policyChanged &&
+        PolicySnapshot::take(*m_services.store, m_services.paths.database()) != before)
+        m_policyChanged();
     return true;
 }
 

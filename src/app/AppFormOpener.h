@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <functional>
 
 #include "dialogs/TipOfTheDayDialog.h"
 #include "services/AppServices.h"
@@ -26,10 +27,15 @@ public:
 
     // The running time limit and reminders the two dialogs change; without it they say so.
     void setTimeLimit(TimeLimitRuntime* timeLimit) { m_timeLimit = timeLimit; }
+    // Called when the wizard closes after a browsing policy setting changed in it.
+    void setPolicyChangedHandler(std::function<void()> handler) {
+        m_policyChanged = std::move(handler);
+    }
 
 private:
     AppServices m_services;
     QPointer<TipOfTheDayDialog> m_tip;
     TimeLimitRuntime* m_timeLimit = nullptr;
     bool m_wizardOpen = false;
+    std::function<void()> m_policyChanged;
 };

@@ -6,21 +6,26 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 
+#include "app/ExitLock.h"
 #include "app/ShutdownCleanup.h"
 #include "app/WindowTiling.h"
 #include "browser/BrowserWindow.h"
+#include "browser/MenuCommands.h"
 #include "browser/TimeLimitOverlay.h"
-#include "services/DialogService.h"
+#include "platform/AdminPasswordPrompt.h"
+#include "platform/Pictures.h"
 #include "platform/ScreenMetrics.h"
+#include "services/DialogService.h"
+#include "services/FormOpener.h"
 #include "services/Speaker.h"
 #include "state/DatabaseCompactor.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
-#include "platform/Pictures.h"
 #include "timelimit/ReminderScheduler.h"
 
 FrameWindow::FrameWindow(const BrowserContext& context, QWidget* parent)
@@ -41,6 +46,8 @@ FrameWindow::FrameWindow(const BrowserContext& context, QWidget* parent)
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &FrameWindow::showMenusOf);
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
             &FrameWindow::navigateMenuBarByKeyboard);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A), this),
+            &QShortcut::activated, this, &FrameWindow::openAdminCommands);
 }
 
 // The child windows go after the frame's menu bar; they must not reach it on their way out.
@@ -77,8 +84,7 @@ void FrameWindow::navigateMenuBarByKeyboard() {
 QString FrameWindow::databaseMissingMessage(const QString& applicationDirectory) {
     const QString quote = QStringLiteral("\"");
     return QStringLiteral("The database file ") + quote + AppPaths::databaseFileName().toUpper() +
-           quote +
-           QStringLiteral(" is missing from the ") + applicationDirectory +
+           quote + QStringLiteral(" is missing from the ") + applicationDirectory +
            QStringLiteral(
                " subdirectory.  Locate this file and place in this directory.  If the "
                "file is unavailable, visit ") +
@@ -113,6 +119,19 @@ void FrameWindow::applyCaption() {
     if (!company.isEmpty()) setWindowTitle(company);
 }
 
+void FrameWindow::showAsSet() {
+    // Without a window manager a maximized window keeps its size: give it the screen first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(m_context.settings().fullScreen() ? screen->geometry()
+                                                      : screen->availableGeometry());
+    }
+    if (m_context.settings().fullScreen()) {
+        showFullScreen();
+    } else {
+        showMaximized();
+    }
+}
+
 void FrameWindow::newBrowser() {
     if (m_dataBaseMissing) {
         m_context.dialogs->message(this, databaseMissingMessage(m_context.paths.directory()));
@@ -126,6 +145,7 @@ BrowserWindow* FrameWindow::openBrowserWindow(ProfileKind kind) {
     window->menuBar()->hide();
     QMdiSubWindow* sub = m_mdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(this);
     // One browser fills the frame, as the layouts are made for their screen sizes.
     sub->setWindowState(Qt::WindowMaximized);
     window->setUp();
@@ -158,19 +178,79 @@ void FrameWindow::showReminder(const Reminder& reminder) {
     for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
         auto* window = qobject_cast<BrowserWindow*>(sub->widget());
         if (window && window->timeLimitOverlay())
-            window->timeLimitOverlay()->showNotice(reminder.text);
+            window->timeLimitOverlay()->showReminder(reminder.text);
     }
     if (reminder.speak && m_speaker) m_speaker->say(reminder.text);
 }
 
+void FrameWindow::replaceWindowsLater() {
+    QMetaObject::invokeMethod(this, &FrameWindow::replaceWindows, Qt::QueuedConnection);
+}
+
+void FrameWindow::replaceWindows() {
+    if (m_unloaded) return;
+    closeAllWindows();
+    newBrowser();
+}
+
+void FrameWindow::openAdminCommands() {
+    QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+    if (!active && !m_mdiArea->subWindowList().isEmpty())
+        active = m_mdiArea->subWindowList().first();
+    auto* window = active ? qobject_cast<BrowserWindow*>(active->widget()) : nullptr;
+    if (window) {
+        window->menuCommands().wizard();
+    } else if (m_context.forms) {
+        m_context.forms->openWizard(this, QString());
+    }
+}
+
+void FrameWindow::closeAllWindows() {
+    m_closingAll = true;
+    m_mdiArea->closeAllSubWindows();
+    m_closingAll = false;
+}
+
+// A closed window stays in the list until it is deleted, hidden.
+int FrameWindow::openWindowCount() const {
+    int count = 0;
+    for (const QMdiSubWindow* sub : m_mdiArea->subWindowList())
+        if (!sub->isHidden()) ++count;
+    return count;
+}
+
+// Under the exit lock the last browser window does not close on its own; the frame's own
+// close, and a changed policy, close every window.
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && !m_closingAll && qobject_cast<QMdiSubWindow*>(watched) &&
+        !ExitLock(m_context.settings()).windowMayClose(openWindowCount())) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The user's close under the exit lock asks for the password as the wizard does; one that
+// the session or a signal asked for never asks.
+bool FrameWindow::exitAdmitted() {
+    if (m_unloaded || (m_sessionEnding && m_sessionEnding())) return true;
+    const AppSettings settings = m_context.settings();
+    if (!ExitLock(settings).locked()) return true;
+    return AdminPasswordPrompt::admit(*m_context.dialogs, this, settings.passwordHash());
+}
+
 void FrameWindow::unload() {
     if (m_unloaded) return;
-    m_mdiArea->closeAllSubWindows();
+    closeAllWindows();
     ShutdownCleanup::deleteLockFiles(m_context.paths);
     m_unloaded = true;
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
+    if (!exitAdmitted()) {
+        event->ignore();
+        return;
+    }
     unload();
     event->accept();
 }

@@ -27,8 +27,19 @@ public:
     // it. Must not run inside a dialog's event loop, whose dialog may belong to a window.
     void unload();
 
+    // Shows the frame on the screen: maximized, or filling the screen without a title bar
+    // under `Kiosk`/`FullScreen`.
+    void showAsSet();
+
     // The frame's New Browser command: a window of the layout that fits the work area.
     void newBrowser();
+    // A changed browsing policy reaches every window as at a restart: from the event loop,
+    // after the caller has returned, every browser window closes and one fresh window opens.
+    void replaceWindowsLater();
+    void replaceWindows();
+    // Ctrl+Alt+A: the wizard of the active browser window (which asks for the password),
+    // the way to it while the administrator's commands are hidden from the menus.
+    void openAdminCommands();
     BrowserWindow* openBrowserWindow(ProfileKind kind) override;
     // Cascade or tile every browser window that is not minimized; a maximized one is
     // restored first.
@@ -44,23 +55,32 @@ public:
 
     // The work-area height in twips that New Browser measures; tests replace it.
     void setWorkAreaMeasure(std::function<int()> measure) { m_workAreaHeight = std::move(measure); }
+    // True once the session or a signal has asked the program to end: closing then never
+    // asks for the password.
+    void setSessionEnding(std::function<bool()> ending) { m_sessionEnding = std::move(ending); }
 
     static QString databaseMissingMessage(const QString& applicationDirectory);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showMenusOf(QMdiSubWindow* active);
     void navigateMenuBarByKeyboard();
     void applyIcon();
     void applyCaption();
+    void closeAllWindows();
+    bool exitAdmitted();
+    int openWindowCount() const;
 
     BrowserContext m_context;
     QMdiArea* m_mdiArea;
     QAction* m_newBrowser;
     bool m_dataBaseMissing = false;
     bool m_unloaded = false;
+    bool m_closingAll = false;
+    std::function<bool()> m_sessionEnding;
     std::function<int()> m_workAreaHeight;
     Speaker* m_speaker = nullptr;
 };

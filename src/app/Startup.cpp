@@ -1,7 +1,6 @@
 #include "app/Startup.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QWebEngineProfile>
 #include <cstdio>
 
@@ -14,8 +13,8 @@
 #include "app/TimeLimitRuntime.h"
 #include "platform/QtDialogService.h"
 #include "platform/QtProcessLauncher.h"
-#include "platform/QtWebComponent.h"
 #include "platform/QtSpeaker.h"
+#include "platform/QtWebComponent.h"
 #include "state/ApplicationDirectory.h"
 #include "state/SettingsStore.h"
 #include "timelimit/Clock.h"
@@ -74,6 +73,12 @@ int run(QApplication& application) {
     FrameWindow frame(context);
     frame.followReminders(timeLimit.reminders(), speaker.get());
     const TerminationRequest termination;
+    // A close that arrives while the session manager asks the program to save its data
+    // (commitDataRequest) is the session's too.
+    frame.setSessionEnding([&termination, &application] {
+        return termination.requested() || application.isSavingSession();
+    });
+    forms.setPolicyChangedHandler([&frame] { frame.replaceWindowsLater(); });
 
     {
         SplashWindow splash;
@@ -91,11 +96,7 @@ int run(QApplication& application) {
     int exitCode = 0;
     // A request that came while the load's dialogs were open has ended their loops already.
     if (!termination.requested()) {
-        // Without a window manager a maximized window keeps its size: give it the screen first.
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            frame.setGeometry(screen->availableGeometry());
-        }
-        frame.showMaximized();
+        frame.showAsSet();
         exitCode = application.exec();
     }
     // Every loop has ended and no dialog is left on the stack: the frame unloads here unless

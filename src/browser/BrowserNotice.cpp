@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimer>
 #include <QToolButton>
 
 BrowserNotice::BrowserNotice(QWidget* covered, Edge edge)
@@ -11,8 +10,7 @@ BrowserNotice::BrowserNotice(QWidget* covered, Edge edge)
       m_covered(covered),
       m_edge(edge),
       m_text(new QLabel(this)),
-      m_close(new QToolButton(this)),
-      m_closeTimer(new QTimer(this)) {
+      m_close(new QToolButton(this)) {
     setObjectName(QStringLiteral("BrowserNotice"));
     m_text->setObjectName(QStringLiteral("lblNotice"));
     m_close->setObjectName(QStringLiteral("cmdCloseNotice"));
@@ -30,9 +28,6 @@ BrowserNotice::BrowserNotice(QWidget* covered, Edge edge)
     layout->addWidget(m_text, 1);
     layout->addWidget(m_close, 0, Qt::AlignTop);
 
-    m_closeTimer->setSingleShot(true);
-    m_closeTimer->setInterval(kShownMs);
-    connect(m_closeTimer, &QTimer::timeout, this, &QWidget::hide);
     connect(m_close, &QToolButton::clicked, this, &QWidget::hide);
     covered->installEventFilter(this);
     hide();
@@ -43,19 +38,23 @@ void BrowserNotice::showNotice(const QString& text) {
     followCovered();
     show();
     raise();
-    if (m_closesItself) {
-        m_closeTimer->start();
-    } else {
-        m_closeTimer->stop();
-    }
 }
 
 QString BrowserNotice::text() const {
     return m_text->text();
 }
 
+void BrowserNotice::setStackedBelow(BrowserNotice* above) {
+    m_above = above;
+    above->installEventFilter(this);
+    followCovered();
+}
+
 bool BrowserNotice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_covered && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+    const QEvent::Type type = event->type();
+    const bool moved = type == QEvent::Resize || type == QEvent::Move;
+    if ((watched == m_covered && moved) ||
+        (watched == m_above && (moved || type == QEvent::Show || type == QEvent::Hide)))
         followCovered();
     return QFrame::eventFilter(watched, event);
 }
@@ -65,6 +64,8 @@ void BrowserNotice::followCovered() {
     const int height =
         qMin(area.height(),
              heightForWidth(area.width()) > 0 ? heightForWidth(area.width()) : sizeHint().height());
-    const int top = m_edge == Edge::Top ? area.y() : area.y() + area.height() - height;
-    setGeometry(area.x(), top, area.width(), height);
+    const int top = m_edge == Edge::Bottom ? area.y() + area.height() - height
+                    : m_above && !m_above->isHidden() ? m_above->geometry().bottom() + 1
+                                                      : area.y();
+    setGeometry(area.x(), top, area.width(), qMin(height, area.bottom() + 1 - top));
 }

@@ -14,8 +14,8 @@
 #include "browser/RefusalNotice.h"
 #include "browser/StatusArea.h"
 #include "browser/TimeLimitOverlay.h"
-#include "services/DialogService.h"
 #include "platform/SystemDirectories.h"
+#include "services/DialogService.h"
 #include "state/LinksDatabase.h"
 #include "timelimit/TimeLimitMonitor.h"
 
@@ -91,7 +91,8 @@ void BrowserWindow::createControls() {
 
     m_custom =
         new CustomToolbar(m_profile, m_client, *m_context.store, *m_web, *m_context.launcher);
-    m_status = new StatusArea(m_profile, m_client, *m_context.clock, [this] { return m_web->Busy(); });
+    m_status =
+        new StatusArea(m_profile, m_client, *m_context.clock, [this] { return m_web->Busy(); });
     m_commands = std::make_unique<MenuCommands>(this, m_profile, m_context, *m_web, *m_policy,
                                                 [this] { return pageCommandsAllowed(); });
 
@@ -119,6 +120,11 @@ void BrowserWindow::createMenus() {
     m_mainItem = actions.value(MenuCommand::ToggleMain);
     m_customItem = actions.value(MenuCommand::ToggleCustom);
     m_statusBarItem = actions.value(MenuCommand::ToggleStatusBar);
+    // Hidden administrator's commands stay reachable through the frame's Ctrl+Alt+A.
+    if (m_context.settings().adminCommandsHidden()) {
+        actions.value(MenuCommand::Wizard)->setVisible(false);
+        actions.value(MenuCommand::ViewLog)->setVisible(false);
+    }
     if (m_profile.emailTitleOpensMailClient) {
         QMenu* email = menuBar()->findChild<QMenu*>(QStringLiteral("Email"));
         connect(email, &QMenu::aboutToShow, this, [this] { m_commands->openMailClient(); });
@@ -164,8 +170,7 @@ bool BrowserWindow::pageCommandsAllowed() const {
 void BrowserWindow::obeyTimeLimit() {
     if (!m_context.timeLimit) return;
     m_policy->setBrowsingGate(m_context.timeLimit);
-    const bool grantOffered =
-        m_context.grantExtraTime && m_context.settings().hasPassword();
+    const bool grantOffered = m_context.grantExtraTime && m_context.settings().hasPassword();
     m_timeLimit = new TimeLimitOverlay(m_web->widget(), *m_context.timeLimit, grantOffered);
     connect(m_timeLimit->panel(), &TimeLimitPanel::grantRequested, this, [this] {
         if (m_context.grantExtraTime) m_context.grantExtraTime(this);
@@ -208,7 +213,8 @@ void BrowserWindow::loadToolBar() {
 
 void BrowserWindow::loadLinkListBox() {
     QComboBox* quickLinks = m_navigation->quickLinks();
-    const auto names = LinksDatabase(m_context.paths.database()).listInKeyOrder(LinksDatabase::Table::Links);
+    const auto names =
+        LinksDatabase(m_context.paths.database()).listInKeyOrder(LinksDatabase::Table::Links);
     if (!names.ok()) {
         showMessage(names.error);
     } else {
@@ -221,7 +227,8 @@ void BrowserWindow::loadLinkListBox() {
 void BrowserWindow::chooseQuickLink(int index) {
     const QString name = m_navigation->quickLinks()->itemText(index);
     if (name.isEmpty()) return;
-    const auto row = LinksDatabase(m_context.paths.database()).lookUp(LinksDatabase::Table::Links, name);
+    const auto row =
+        LinksDatabase(m_context.paths.database()).lookUp(LinksDatabase::Table::Links, name);
     if (!row.ok()) {
         showMessage(row.error);
         return;

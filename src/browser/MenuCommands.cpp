@@ -3,11 +3,12 @@
 #include <QWidget>
 
 #include "browser/NavigationPolicy.h"
+#include "platform/AdminPasswordPrompt.h"
 #include "platform/DesktopPrograms.h"
+#include "platform/ScreenCapture.h"
 #include "services/DialogService.h"
 #include "services/FormOpener.h"
 #include "services/ProcessLauncher.h"
-#include "platform/ScreenCapture.h"
 #include "state/SettingsStore.h"
 
 namespace {
@@ -70,7 +71,7 @@ bool MenuCommands::run(MenuCommand command) {
             if (forms) forms->openCompanyProfile(m_window);
             break;
         case MenuCommand::ViewLog:
-            if (forms) forms->openVisitLog(m_window);
+            viewLog();
             break;
         case MenuCommand::OpenMailClient:
             openMailClient();
@@ -119,9 +120,18 @@ void MenuCommands::screenCapture() {
     ScreenCapture::toClipboard();
 }
 
+// The visit log holds every earlier visitor's addresses: it asks for the administrator
+// password as the wizard does.
+void MenuCommands::viewLog() {
+    if (!m_context.forms) return;
+    if (!AdminPasswordPrompt::admit(*m_context.dialogs, m_window,
+                                    m_context.settings().passwordHash()))
+        return;
+    m_context.forms->openVisitLog(m_window);
+}
+
 void MenuCommands::openMailClient() {
-    const QString commandLine =
-        m_context.settings().mailClient();
+    const QString commandLine = m_context.settings().mailClient();
     if (commandLine.isEmpty()) {
         m_context.dialogs->message(m_window, QString::fromLatin1(m_profile.noMailClientMessage));
         if (m_context.forms) m_context.forms->openWizard(m_window, QString());

@@ -26,6 +26,7 @@ public:
     void openFile();
     void addressBook();
     void screenCapture();
+    void viewLog();
     void openMailClient();
     void wizard();
     void arrange(WindowArrangement arrangement);

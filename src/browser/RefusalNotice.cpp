@@ -9,7 +9,6 @@
 RefusalNotice::RefusalNotice(QWidget* page)
     : QObject(page), m_notice(new BrowserNotice(page, BrowserNotice::Edge::Bottom)) {
     m_notice->setObjectName(QStringLiteral("RefusalNotice"));
-    m_notice->setClosesItself(false);
 }
 
 // Names the host only: it is what an allowed entry would have to name. An address without

@@ -8,7 +8,10 @@ TimeLimitOverlay::TimeLimitOverlay(QWidget* page, TimeLimitMonitor& monitor, boo
     : QObject(page),
       m_monitor(monitor),
       m_panel(new TimeLimitPanel(page)),
-      m_notice(new BrowserNotice(page)) {
+      m_notice(new BrowserNotice(page)),
+      m_reminder(new BrowserNotice(page)) {
+    m_reminder->setObjectName(QStringLiteral("ReminderNotice"));
+    m_reminder->setStackedBelow(m_notice);
     m_panel->setGrantOffered(grantOffered);
     connect(&monitor, &TimeLimitMonitor::allowedChanged, this, &TimeLimitOverlay::showState);
     connect(&monitor, &TimeLimitMonitor::warningDue, this, &TimeLimitOverlay::showNotice);
@@ -22,6 +25,10 @@ TimeLimitOverlay::~TimeLimitOverlay() {
 
 void TimeLimitOverlay::showNotice(const QString& text) {
     if (m_notice) m_notice->showNotice(text);
+}
+
+void TimeLimitOverlay::showReminder(const QString& text) {
+    if (m_reminder) m_reminder->showNotice(text);
 }
 
 void TimeLimitOverlay::showState() {

@@ -10,8 +10,8 @@ class TimeLimitMonitor;
 class QWidget;
 
 // What the daily time limit adds to one browser window: the panel over its page while
-// browsing is stopped and the notice for warnings and reminders. While it lives, the window
-// counts as open for the counter. A new window opens under the panel when time is up.
+// browsing is stopped, a notice for the warnings and one for the reminders. While it lives, the
+// window counts as open for the counter. A new window opens under the panel when time is up.
 class TimeLimitOverlay : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +20,9 @@ public:
 
     TimeLimitPanel* panel() const { return m_panel; }
     BrowserNotice* notice() const { return m_notice; }
+    BrowserNotice* reminderNotice() const { return m_reminder; }
     void showNotice(const QString& text);
+    void showReminder(const QString& text);
 
 private:
     void showState();
@@ -28,4 +30,5 @@ private:
     TimeLimitMonitor& m_monitor;
     QPointer<TimeLimitPanel> m_panel;
     QPointer<BrowserNotice> m_notice;
+    QPointer<BrowserNotice> m_reminder;
 };

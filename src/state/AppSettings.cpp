@@ -91,6 +91,30 @@ bool AppSettings::setPasswordHash(const QString& hash) const {
     return write(K::kPassword, K::kHash, hash);
 }
 
+bool AppSettings::exitLocked() const {
+    return isOn(read(K::kKiosk, K::kExitLocked));
+}
+
+bool AppSettings::setExitLocked(bool on) const {
+    return write(K::kKiosk, K::kExitLocked, QString::fromLatin1(on ? kOn : kOff));
+}
+
+bool AppSettings::fullScreen() const {
+    return isOn(read(K::kKiosk, K::kFullScreen));
+}
+
+bool AppSettings::setFullScreen(bool on) const {
+    return write(K::kKiosk, K::kFullScreen, QString::fromLatin1(on ? kOn : kOff));
+}
+
+bool AppSettings::adminCommandsHidden() const {
+    return isOn(read(K::kKiosk, K::kHideAdminCommands));
+}
+
+bool AppSettings::setAdminCommandsHidden(bool hidden) const {
+    return write(K::kKiosk, K::kHideAdminCommands, QString::fromLatin1(hidden ? kOn : kOff));
+}
+
 QString AppSettings::iconFile() const {
     return read(K::kIcon, K::kFirstKey);
 }

@@ -46,6 +46,15 @@ public:
     bool hasPassword() const { return !passwordHash().isEmpty(); }
     bool setPasswordHash(const QString& hash) const;
 
+    // The kiosk's options: closing the frame asks for the password, the frame fills the
+    // screen, and the Wizard and View Log File commands leave the menus.
+    bool exitLocked() const;
+    bool setExitLocked(bool on) const;
+    bool fullScreen() const;
+    bool setFullScreen(bool on) const;
+    bool adminCommandsHidden() const;
+    bool setAdminCommandsHidden(bool hidden) const;
+
     QString iconFile() const;
     bool setIconFile(const QString& file) const;
     QString aboutImage() const;

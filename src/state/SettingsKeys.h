@@ -26,6 +26,8 @@ inline constexpr char kButtonCount[] = "ButtonCount";  // key "Amount"
 // Key "Hash": the administrator password's hash; neither the first start nor re-initialise
 // clears it.
 inline constexpr char kPassword[] = "Password";
+// Keys "ExitLocked", "FullScreen", "HideAdminCommands": "1" = on.
+inline constexpr char kKiosk[] = "Kiosk";
 
 // Key "Match" of `Restriction`: how an allowed domain matches an address. Empty (settings
 // from before the key existed) keeps the substring rule; any other value means the host rule.
@@ -39,6 +41,9 @@ inline constexpr char kAllowed[] = "Allowed";
 inline constexpr char kSelection[] = "Selection";
 inline constexpr char kAmount[] = "Amount";
 inline constexpr char kHash[] = "Hash";
+inline constexpr char kExitLocked[] = "ExitLocked";
+inline constexpr char kFullScreen[] = "FullScreen";
+inline constexpr char kHideAdminCommands[] = "HideAdminCommands";
 
 // Toolbar slots that the first start and re-initialise clear: "0" to "100".
 inline constexpr int kClearedToolSlots = 101;

@@ -9,7 +9,7 @@ namespace Ui {
 class SettingsTab;
 }
 
-// The wizard's "Settings" tab: re-initialising the settings store.
+// The wizard's "Settings" tab: re-initialising the settings store, and the kiosk's options.
 class SettingsTab : public QWidget {
     Q_OBJECT
 
@@ -21,6 +21,8 @@ signals:
     void closeRequested();
 
 private:
+    void showKioskOptions();
+
     std::unique_ptr<Ui::SettingsTab> m_ui;
     AppServices m_services;
 };

@@ -1,13 +1,16 @@
 // The program as users start it, with two additions for the tests that end it from outside:
 // - once a modal dialog's event loop runs, one line "ready <text>" on stdout, where <text> is
-//   a message box's text, or else the dialog's title;
+//   a message box's text, an input box's prompt, or else the dialog's title;
 // - a line "quit" on stdin sends the application the quit event that the session manager
-//   sends at logout.
+//   sends at logout;
+// - a line "close" on stdin closes the frame as the user's click on its close button does.
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -32,7 +35,8 @@ public:
 private:
     static void report(QDialog* dialog) {
         const auto* box = qobject_cast<QMessageBox*>(dialog);
-        QString text = box ? box->text() : dialog->windowTitle();
+        const auto* input = qobject_cast<QInputDialog*>(dialog);
+        QString text = box ? box->text() : input ? input->labelText() : dialog->windowTitle();
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         std::printf("ready %s\n", qPrintable(text));
         std::fflush(stdout);
@@ -47,9 +51,17 @@ void sendQuitOnRequest(QSocketNotifier* input) {
             input->setEnabled(false);
             return;
         }
-        if (QByteArray(buffer, int(size)).startsWith("quit")) {
+        const QByteArray request(buffer, int(size));
+        if (request.startsWith("quit")) {
             QEvent quit(QEvent::Quit);
             QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        }
+        if (request.startsWith("close")) {
+            // From the event loop, as a click on the frame's close button arrives.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+                    QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+            }
         }
     });
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "VisitLog.h"
+#include "platform/AdminPassword.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
@@ -230,6 +231,46 @@ private slots:
             QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), before);
             QCOMPARE(QFile::exists(db), database != Database::Missing);
         }
+    }
+
+    // The user closes the locked frame and the password box is up when the program is asked
+    // to end: the box goes without an answer and the program ends as after a close.
+    void endingWhileThePasswordIsAsked_data() {
+        QTest::addColumn<Ending>("ending");
+        QTest::newRow("SIGTERM") << Ending::Terminate;
+        QTest::newRow("logout") << Ending::Logout;
+    }
+
+    void endingWhileThePasswordIsAsked() {
+        QFETCH(Ending, ending);
+        Run run;
+        const QString db = run.appFile(QStringLiteral("Links.mdb"));
+        QVERIFY(LinksDatabase::createEmpty(db).isEmpty());
+        QVERIFY(LinksDatabase(db).appendVisit(QStringLiteral("http://kept.example/")).isEmpty());
+        {
+            SettingsStore settings(run.settingsFile());
+            QVERIFY(settings.write(SettingsKeys::kPassword, SettingsKeys::kHash,
+                                   AdminPassword::hash(QStringLiteral("right"), 1000)));
+            QVERIFY(settings.write(SettingsKeys::kKiosk, SettingsKeys::kExitLocked, "1"));
+        }
+        QVERIFY(run.start(QStringLiteral(ZELVO_REPORTING_PROGRAM)));
+        // The first start's marker shows that the frame has loaded.
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsStore(run.settingsFile())
+                                      .read(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone),
+                                  QStringLiteral("1"), 30000);
+        QVERIFY(createLockFiles(run.appDir.path()));
+
+        run.process.write("close\n");
+        QCOMPARE(run.readyLine(), QStringLiteral("Enter the administrator password."));
+        run.end(ending);
+
+        QVERIFY(run.process.waitForFinished(kPatienceMs));
+        QVERIFY2(run.process.exitStatus() == QProcess::NormalExit,
+                 run.process.readAllStandardError().constData());
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(lockFilesLeft(run.appDir.path()), QStringList());
+        // The start page may have been logged after the earlier visit, which stays.
+        QCOMPARE(visitRows(db).value(0), QStringLiteral("http://kept.example/"));
     }
 };
 

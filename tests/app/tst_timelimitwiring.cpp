@@ -175,7 +175,8 @@ private slots:
         frame.followReminders(m_runtime->reminders(), &m_speaker);
         QList<BrowserNotice*> notices;
         for (int i = 0; i < 2; ++i)
-            notices << frame.openBrowserWindow(ProfileKind::ZD)->timeLimitOverlay()->notice();
+            notices
+                << frame.openBrowserWindow(ProfileKind::ZD)->timeLimitOverlay()->reminderNotice();
         frame.show();
 
         m_clock->advanceSecs(4 * 60);

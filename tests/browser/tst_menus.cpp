@@ -9,6 +9,7 @@
 
 #include "FakeWindowFixture.h"
 #include "browser/MenuCommands.h"
+#include "platform/AdminPassword.h"
 #include "state/SettingsKeys.h"
 
 using namespace SettingsKeys;
@@ -203,6 +204,70 @@ private slots:
         trigger(window, qPrintable(item));
         QCOMPARE(m_env->forms.opened, QStringList{form});
         QVERIFY(m_env->forms.capacities.isEmpty());
+    }
+
+    // The visit log holds every visitor's addresses: with a password set it asks first, as
+    // the wizard does (three tries, a cancel ends at once).
+    void viewLogAsksForThePassword_data() {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no password") << false << QStringList{} << 0 << true;
+        QTest::newRow("right") << true << QStringList{"right"} << 1 << true;
+        QTest::newRow("right at the third try")
+            << true << QStringList{"a", "b", "right"} << 3 << true;
+        QTest::newRow("wrong three times")
+            << true << QStringList{"a", "b", "c", "right"} << 3 << false;
+        QTest::newRow("cancel") << true << QStringList{} << 1 << false;
+    }
+
+    void viewLogAsksForThePassword() {
+        QFETCH(bool, password);
+        QFETCH(QStringList, answers);
+        QFETCH(int, prompts);
+        QFETCH(bool, opened);
+        if (password)
+            m_env->settings->write(kPassword, kHash,
+                                   AdminPassword::hash(QStringLiteral("right"), 1000));
+        BrowserWindow* window = open();
+        for (const QString& answer : answers) m_env->dialogs.passwords << answer;
+        trigger(window, "ViewLog");
+        QCOMPARE(m_env->dialogs.passwordPrompts.size(), prompts);
+        if (prompts > 0)
+            QCOMPARE(m_env->dialogs.passwordPrompts.first(),
+                     QStringLiteral("Enter the administrator password."));
+        QCOMPARE(m_env->forms.opened, opened ? QStringList{"frmTip1"} : QStringList{});
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    // Hidden, the administrator's commands leave the menus; every other command stays.
+    void adminCommandsHidden_data() {
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("hidden") << "1";
+        QTest::newRow("shown") << "0";
+    }
+
+    void adminCommandsHidden() {
+        QFETCH(QString, hidden);
+        m_env->settings->write(kKiosk, kHideAdminCommands, hidden);
+        BrowserWindow* window = open();
+        const bool shown = hidden != QLatin1String("1");
+        QStringList visible;
+        for (QAction* action : window->menuBarActions()) {
+            if (action->isVisible()) visible << action->objectName();
+            if (QMenu* menu = action->menu()) {
+                for (QAction* item : menu->actions())
+                    if (item->isVisible()) visible << item->objectName();
+            }
+        }
+        QCOMPARE(visible.contains(QStringLiteral("Wizard")), shown);
+        QCOMPARE(visible.contains(QStringLiteral("ViewLog")), shown);
+        for (const char* kept : {"About", "CompanyProfile", "OL", "Tip", "Info", "Email"})
+            QVERIFY2(visible.contains(QLatin1String(kept)), kept);
+        // Open Mail Client without a mail client still leads to the wizard, behind its password.
+        trigger(window, "OL");
+        QCOMPARE(m_env->forms.opened, QStringList{"Form1"});
     }
 
     void openFile() {

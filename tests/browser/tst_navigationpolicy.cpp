@@ -439,7 +439,7 @@ private slots:
         QVERIFY(notice->isVisible());
         QVERIFY(!notice->isModal());
         QCOMPARE(notice->text(), QStringLiteral("This page is not allowed here: evil.test"));
-        QVERIFY(!notice->closeTimer()->isActive());
+        QVERIFY(notice->findChildren<QTimer*>().isEmpty());
         fake(window)->completeNavigation(start);  // the window goes back
         QVERIFY(notice->isVisible());
         fake(window)->completeNavigation(QStringLiteral("http://www.kids.example/next"));

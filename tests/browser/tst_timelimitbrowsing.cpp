@@ -167,8 +167,9 @@ private slots:
         QCOMPARE(refusal.notice()->text(), QString("This page is not allowed here: evil.test"));
         QCOMPARE(refusal.notice()->geometry().bottom(), page->geometry().bottom());
         QVERIFY(!warning.geometry().intersects(refusal.notice()->geometry()));
-        QVERIFY(!refusal.notice()->closeTimer()->isActive());
-        QVERIFY(QMetaObject::invokeMethod(warning.closeTimer(), "timeout"));
+        QVERIFY(refusal.notice()->findChildren<QTimer*>().isEmpty());
+        warning.findChild<QToolButton*>(QStringLiteral("cmdCloseNotice"))->click();
+        QVERIFY(warning.isHidden());
         QVERIFY(refusal.notice()->isVisible());
         refusal.pageAllowed();
         QVERIFY(refusal.notice()->isHidden());
@@ -187,14 +188,42 @@ private slots:
         QCOMPARE(notice.text(), QString("5 minutes of browsing left today"));
         QCOMPARE(notice.geometry().top(), 40);
         QCOMPARE(notice.geometry().width(), 640);
-        QVERIFY(notice.closeTimer()->isActive());
-        QCOMPARE(notice.closeTimer()->interval(), BrowserNotice::kShownMs);
+        // Nothing closes it but the user: no timer runs behind it.
+        QVERIFY(notice.findChildren<QTimer*>().isEmpty());
 
         notice.findChild<QToolButton*>("cmdCloseNotice")->click();
         QVERIFY(notice.isHidden());
         notice.showNotice(QStringLiteral("Time for lunch"));
-        QVERIFY(QMetaObject::invokeMethod(notice.closeTimer(), "timeout"));
-        QVERIFY(notice.isHidden());
+        notice.showNotice(QStringLiteral("Time for homework"));
+        QVERIFY(notice.isVisible());
+        QCOMPARE(notice.text(), QString("Time for homework"));
+    }
+
+    // A warning and a reminder are of different kinds: neither replaces nor hides the other,
+    // and each stays until it is closed or a newer one of its kind comes.
+    void warningAndReminderStayApart() {
+        QWidget window;
+        window.resize(640, 480);
+        auto* page = new QWidget(&window);
+        page->setGeometry(0, 40, 640, 400);
+        const auto monitor = oneMinuteADay();
+        TimeLimitOverlay overlay(page, *monitor, false);
+        window.show();
+        overlay.showNotice(QStringLiteral("5 minutes of browsing left today"));
+        overlay.showReminder(QStringLiteral("Time for lunch"));
+        BrowserNotice* warning = overlay.notice();
+        BrowserNotice* reminder = overlay.reminderNotice();
+        QVERIFY(warning->isVisible() && reminder->isVisible());
+        QCOMPARE(warning->text(), QString("5 minutes of browsing left today"));
+        QCOMPARE(reminder->text(), QString("Time for lunch"));
+        QVERIFY(!warning->geometry().intersects(reminder->geometry()));
+
+        overlay.showNotice(QStringLiteral("1 minute of browsing left today"));
+        QCOMPARE(reminder->text(), QString("Time for lunch"));
+        QCOMPARE(warning->text(), QString("1 minute of browsing left today"));
+        warning->findChild<QToolButton*>("cmdCloseNotice")->click();
+        QVERIFY(reminder->isVisible());
+        QCOMPARE(reminder->geometry().top(), 40);
     }
 };
 

@@ -1,7 +1,8 @@
+#include "ScreenFit.h"
 #include "WizardFixture.h"
 #include "WizardTests.h"
 
-// The "Settings" tab: re-initializing the settings.
+// The "Settings" tab: re-initializing the settings, and the kiosk's options.
 class TestSettingsTab : public QObject, protected WizardFixture {
     Q_OBJECT
 
@@ -32,6 +33,59 @@ private slots:
         QCOMPARE(read(K::kCompanyInfo, "1"), QString());
         QCOMPARE(read(K::kHome, K::kFirstKey),
                  AppPaths::withPagesInside(m_env->appPath()).vendorProblemPage());
+    }
+
+    void kioskBoxesStoreTheirKeyWhenClicked_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("exit") << "KioskExitLocked"
+                              << "ExitLocked";
+        QTest::newRow("full screen") << "KioskFullScreen"
+                                     << "FullScreen";
+        QTest::newRow("admin commands") << "KioskHideAdmin"
+                                        << "HideAdminCommands";
+    }
+
+    void kioskBoxesStoreTheirKeyWhenClicked() {
+        QFETCH(QString, box);
+        QFETCH(QString, key);
+        const QByteArray keyName = key.toLatin1();
+        write(K::kKiosk, keyName.constData(), QStringLiteral("1"));
+        const auto wizard = shownOnTab("Settings");
+        auto* check = child<QCheckBox>(*wizard, box.toLatin1().constData());
+        QVERIFY(check->isChecked());
+        QVERIFY(check->isEnabled());
+        check->click();
+        QCOMPARE(read(K::kKiosk, keyName.constData()), QStringLiteral("0"));
+        check->click();
+        QCOMPARE(read(K::kKiosk, keyName.constData()), QStringLiteral("1"));
+        QVERIFY(m_env->dialogs.messages.isEmpty());
+    }
+
+    void lockedKioskKeyShowsDisabledAndStaysAsStored() {
+        write(K::kKiosk, K::kFullScreen, QStringLiteral("1"));
+        m_locks->lock(QStringLiteral("Kiosk"), QStringLiteral("FullScreen"));
+        const auto wizard = shownOnTab("Settings");
+        auto* locked = child<QCheckBox>(*wizard, "KioskFullScreen");
+        QVERIFY(locked->isChecked());
+        QVERIFY(!locked->isEnabled());
+        QCOMPARE(locked->toolTip(),
+                 QStringLiteral("Set by the system settings file; it cannot be changed here."));
+        locked->click();
+        QVERIFY(locked->isChecked());
+        QCOMPARE(read(K::kKiosk, K::kFullScreen), QStringLiteral("1"));
+        QVERIFY(child<QCheckBox>(*wizard, "KioskExitLocked")->isEnabled());
+        QVERIFY(child<QCheckBox>(*wizard, "KioskHideAdmin")->isEnabled());
+    }
+
+    void settingsTabFitsTheSmallestScreen() {
+        const auto wizard = startWizard();
+        auto* tabs = child<QTabWidget>(*wizard, "SSTab1");
+        tabs->setCurrentIndex(tabs->count() - 1);
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Settings"));
+        const QSize needed = wizard->minimumSizeHint().expandedTo(wizard->sizeHint());
+        QVERIFY2(ScreenFit::fits(needed, 450),
+                 qPrintable(ScreenFit::describe(wizard->objectName(), needed)));
     }
 };
 

@@ -118,6 +118,10 @@ private slots:
         row("Command20", "QPushButton", "&Re-Initialize Settings",
             "Link Lists from the Main Menu as well as Domain and Log Information will not be "
             "deleted.  Most seetings being erased are quick to set up again.  :>");
+        row("KioskFrame", "QGroupBox", "Kiosk");
+        row("KioskExitLocked", "QCheckBox", "Ask for the password to close");
+        row("KioskFullScreen", "QCheckBox", "Full screen");
+        row("KioskHideAdmin", "QCheckBox", "Hide Wizard and View Log File");
         row("CloseIt", "QPushButton", "&Close");
     }
 
