@@ -1,11 +1,14 @@
 // Times the whole program from its process start to its first logged page, and reads the
 // main process's peak memory then, side by side with bare_engine_window: one web view that
 // logs the same row. Both load the same page from 127.0.0.1, in interleaved pairs (the order
-// alternates), each run in a fresh home and with a fresh empty database. The medians and
+// alternates), each run with a fresh empty database and, unless --kept-home is given, in a
+// fresh home (a first start of the engine profile). The medians and
 // their ratios show what the browser adds to the engine's own start.
 //
-//     bench_first_page [pairs] [browser program]
+//     bench_first_page [--kept-home] [pairs] [browser program]
 //
+// --kept-home keeps one home per program from run to run, as a user's stays from day to day:
+// the untimed first pair makes the browser's engine profile on disk, later runs find it.
 // 15 pairs unless told; the browser is build/zelvo-browser unless told (for example an
 // earlier build, to compare).
 
@@ -91,7 +94,7 @@ double peakMemoryMb(qint64 pid) {
     return -1;
 }
 
-// Starts `program` with `arguments` in a fresh home, waits for the first row in `database`,
+// Starts `program` with `arguments` in `home`, waits for the first row in `database`,
 // reads the peak memory and ends the program as a logout would.
 Sample runOnce(const QString& program, const QStringList& arguments, const QString& database,
                const QString& home) {
@@ -154,10 +157,13 @@ bool freshDatabase(const QString& file) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
-    const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool keptHome = arguments.removeAll(QStringLiteral("--kept-home")) > 0;
+    const int pairs = arguments.size() > 0 ? std::max(1, arguments.at(0).toInt()) : 15;
     const QString binDir = QCoreApplication::applicationDirPath();
-    const QString browser = argc > 2 ? QString::fromLocal8Bit(argv[2])
-                                     : QDir(binDir).filePath(QStringLiteral("../zelvo-browser"));
+    const QString browser = arguments.size() > 1
+                                ? arguments.at(1)
+                                : QDir(binDir).filePath(QStringLiteral("../zelvo-browser"));
     const QString bare = QDir(binDir).filePath(QStringLiteral("bare_engine_window"));
 
     PageServer server;
@@ -180,8 +186,10 @@ int main(int argc, char* argv[]) {
     QTemporaryDir bareDir;
     const QString bareDatabase = bareDir.filePath(QStringLiteral("Links.mdb"));
 
+    QTemporaryDir keptBrowserHome, keptBareHome;
     const auto runBrowser = [&] {
-        QTemporaryDir home;
+        QTemporaryDir freshHome;
+        const QTemporaryDir& home = keptHome ? keptBrowserHome : freshHome;
         if (!freshDatabase(browserDatabase)) return Sample{};
         SettingsStore store(home.filePath(QStringLiteral("config/Zelvo/Browser.ini")));
         SettingsKeys::runFirstStartIfNeeded(store);
@@ -189,7 +197,8 @@ int main(int argc, char* argv[]) {
         return runOnce(browserCopy, {}, browserDatabase, home.path());
     };
     const auto runBare = [&] {
-        QTemporaryDir home;
+        QTemporaryDir freshHome;
+        const QTemporaryDir& home = keptHome ? keptBareHome : freshHome;
         if (!freshDatabase(bareDatabase)) return Sample{};
         return runOnce(bare, {address, bareDatabase}, bareDatabase, home.path());
     };
@@ -224,7 +233,8 @@ int main(int argc, char* argv[]) {
         timeRatios.push_back(ours.ms / anchor.ms);
         memoryRatios.push_back(ours.peakMb / anchor.peakMb);
     }
-    std::printf("\nmedians of %d pairs, process start to first logged page\n", pairs);
+    std::printf("\nmedians of %d pairs, process start to first logged page, %s\n", pairs,
+                keptHome ? "homes kept from run to run" : "a fresh home for each run");
     std::printf("  time:        browser %.1f ms, bare %.1f ms, ratio %.3f (per-pair median %.3f)\n",
                 median(browserMs), median(bareMs), median(browserMs) / median(bareMs),
                 median(timeRatios));
