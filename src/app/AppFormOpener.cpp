@@ -89,7 +89,7 @@ void AppFormOpener::openReminders(QWidget* parent) {
         m_services.dialogs->message(parent, kNotRunning);
         return;
     }
-    RemindersDialog dialog(m_timeLimit->dialogServices(), parent);
+    RemindersDialog dialog(m_timeLimit->remindersServices(), parent);
     dialog.exec();
     m_timeLimit->reloadReminders();
 }

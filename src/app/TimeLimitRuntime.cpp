@@ -48,6 +48,11 @@ TimeLimitServices TimeLimitRuntime::dialogServices() const {
     };
     TimeLimitMonitor* monitor = m_monitor.get();
     services.grantMinutes = [monitor](int minutes) { return monitor->grant(minutes); };
+    return services;
+}
+
+TimeLimitServices TimeLimitRuntime::remindersServices() const {
+    TimeLimitServices services = dialogServices();
     services.voiceAvailable = m_speaker && m_speaker->available();
     return services;
 }

@@ -31,8 +31,11 @@ public:
     ReminderScheduler& reminders() const { return *m_reminders; }
     Speaker* speaker() const { return m_speaker; }
 
-    // What the Set Limit and Reminders dialogs and the grant need.
+    // What the Set Limit dialog and the grant need; they never ask for the voice.
     TimeLimitServices dialogServices() const;
+    // Those and whether a voice speaks, which the Reminders dialog shows: asking loads the
+    // speech engine.
+    TimeLimitServices remindersServices() const;
     // Sets the counter and the grant that browser windows of `context` obey.
     void attachTo(BrowserContext& context);
     // Applies what the dialogs saved: the schedule and the reminders as the settings hold them.

@@ -12,10 +12,16 @@ WebCommands::WebCommands(QWidget* window, WebComponent& web, DialogService& dial
       m_web(web),
       m_dialogs(dialogs),
       m_pageShown(std::move(pageShown)),
-      m_printerInstalled([] { return !QPrinterInfo::availablePrinterNames().isEmpty(); }),
-      m_printer(std::make_shared<QPrinter>()) {}
+      m_printerInstalled([] { return !QPrinterInfo::availablePrinterNames().isEmpty(); }) {}
 
 WebCommands::~WebCommands() = default;
+
+// Made at the first Page Setup or Print: a printer asks the print system for its default
+// printer, which no window needs before then.
+QPrinter& WebCommands::printer() {
+    if (!m_printer) m_printer = std::make_shared<QPrinter>();
+    return *m_printer;
+}
 
 QString WebCommands::disabledMessage(Command command) {
     switch (command) {
@@ -56,7 +62,7 @@ void WebCommands::run(Command command) {
             saveAs();
             return;
         case Command::PageSetup:
-            m_dialogs.choosePageSetup(m_window, *m_printer);
+            m_dialogs.choosePageSetup(m_window, printer());
             return;
         case Command::Print:
             print();
@@ -77,12 +83,12 @@ void WebCommands::saveAs() {
 
 void WebCommands::print() {
     if (m_printerInstalled()) {
-        if (m_dialogs.choosePrinter(m_window, *m_printer)) m_web.Print(m_printer);
+        if (m_dialogs.choosePrinter(m_window, printer())) m_web.Print(m_printer);
         return;
     }
     const QString file = m_dialogs.saveFileName(m_window, QStringLiteral("Print"), kPdfFilter,
                                                 suggestedFileName("pdf"));
-    if (!file.isEmpty()) m_web.PrintToPdf(file, m_printer->pageLayout());
+    if (!file.isEmpty()) m_web.PrintToPdf(file, printer().pageLayout());
 }
 
 // The page's title, without the characters a file name cannot hold.

@@ -42,6 +42,7 @@ public:
 private:
     void saveAs();
     void print();
+    QPrinter& printer();
     QString suggestedFileName(const QString& suffix) const;
 
     QWidget* m_window;
@@ -49,6 +50,6 @@ private:
     DialogService& m_dialogs;
     std::function<bool()> m_pageShown;
     std::function<bool()> m_printerInstalled;
-    // Page Setup's choices, kept for the window's next Print.
+    // Page Setup's choices, kept for the window's next Print; null until the first of them.
     std::shared_ptr<QPrinter> m_printer;
 };

@@ -1,30 +1,39 @@
-#include <QTextToSpeech>
-
 #include "platform/QtSpeaker.h"
+
+#include <QTextToSpeech>
 
 namespace {
 
+// The engine and its voice load at the first question or the first reminder spoken: the
+// program's start does not wait for the speech plugin, and a program that never speaks
+// never loads it.
 class QtSpeaker : public Speaker {
 public:
-    QtSpeaker() {
-        if (QTextToSpeech::availableEngines().isEmpty()) return;
-        m_engine = std::make_unique<QTextToSpeech>();
-        QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
-                         [this](QTextToSpeech::State state) {
-                             if (state == QTextToSpeech::Error) m_failed = true;
-                         });
-    }
     bool available() const override {
-        return m_engine && !m_failed && m_engine->state() != QTextToSpeech::Error &&
-               !m_engine->availableVoices().isEmpty();
+        QTextToSpeech* engine = this->engine();
+        return engine && !m_failed && engine->state() != QTextToSpeech::Error &&
+               !engine->availableVoices().isEmpty();
     }
     void say(const QString& text) override {
         if (available()) m_engine->say(text);
     }
 
 private:
-    std::unique_ptr<QTextToSpeech> m_engine;
-    bool m_failed = false;
+    QTextToSpeech* engine() const {
+        if (m_loaded) return m_engine.get();
+        m_loaded = true;
+        if (QTextToSpeech::availableEngines().isEmpty()) return nullptr;
+        m_engine = std::make_unique<QTextToSpeech>();
+        QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
+                         [this](QTextToSpeech::State state) {
+                             if (state == QTextToSpeech::Error) m_failed = true;
+                         });
+        return m_engine.get();
+    }
+
+    mutable bool m_loaded = false;
+    mutable std::unique_ptr<QTextToSpeech> m_engine;
+    mutable bool m_failed = false;
 };
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <QtTest>
 #include <csignal>
 
+#include "LocalHttpServer.h"
 #include "VisitLog.h"
 #include "platform/AdminPassword.h"
+#include "state/AppSettings.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
@@ -148,6 +150,36 @@ private slots:
         QCOMPARE(lockFilesLeft(run.appDir.path()), QStringList());
         QVERIFY(!QFile::exists(run.appFile(QStringLiteral("crush.mdb"))));
         QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 1);
+    }
+
+    // The first page comes before anything its window does not need: neither the print
+    // system's plugin (printer discovery) nor a speech engine is loaded when it is logged.
+    void firstPageLoadsNoPrintingNorSpeech() {
+        LocalHttpServer server;
+        server.setPage(QStringLiteral("/start.html"),
+                       QStringLiteral("<html><body>Start</body></html>"));
+        const QString address = server.url(QStringLiteral("/start.html"));
+        Run run;
+        const QString db = run.appFile(QStringLiteral("Links.mdb"));
+        QVERIFY(LinksDatabase::createEmpty(db).isEmpty());
+        {
+            SettingsStore settings(run.settingsFile());
+            SettingsKeys::runFirstStartIfNeeded(settings);
+            QVERIFY(AppSettings(settings).setStartPage(address));
+        }
+        QVERIFY(run.start(QStringLiteral(ZELVO_EXECUTABLE)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(visitRows(db), QStringList{address}, kPatienceMs);
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(run.process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libQt6WebEngineCore"));
+        QVERIFY2(!mapped.contains("printsupport/"), "a print-support plugin is loaded");
+        QVERIFY2(!mapped.contains("texttospeech/"), "a speech engine is loaded");
+
+        run.end(Ending::Terminate);
+        QVERIFY(run.process.waitForFinished(kPatienceMs));
+        QCOMPARE(run.process.exitCode(), 0);
     }
 
     // A modal box is open when the program is asked to end: the box goes, the program ends
