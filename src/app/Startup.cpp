@@ -35,7 +35,6 @@ long long splashPause() {
 int run(QApplication& application) {
     QApplication::setOrganizationName(QStringLiteral("Zelvo"));
     QApplication::setApplicationName(QStringLiteral("Browser"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zelvo Browser"));
     SettingsStore store;
     QtDialogService dialogs;
     QtProcessLauncher launcher;
@@ -91,8 +90,7 @@ int run(QApplication& application) {
 
     timeLimit.start();
     frame.load();
-    const std::unique_ptr<CentralDelivery> delivery =
-        startCentralDelivery(context.paths, store);
+    const std::unique_ptr<CentralDelivery> delivery = startCentralDelivery(context.paths, store);
     int exitCode = 0;
     // A request that came while the load's dialogs were open has ended their loops already.
     if (!termination.requested()) {

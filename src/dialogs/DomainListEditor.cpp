@@ -1,15 +1,17 @@
 #include "dialogs/DomainListEditor.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <algorithm>
 
-#include "services/DialogService.h"
 #include "policy/RuleTester.h"
+#include "services/DialogService.h"
 #include "services/DomainEditorHost.h"
 #include "state/FixedAddresses.h"
 #include "state/SettingsStore.h"
-#include "widgets/RecordEditorForm.h"
 #include "ui_DomainListEditor.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/RecordEditorForm.h"
 
 namespace {
 
@@ -27,16 +29,22 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
       m_ui(std::make_unique<Ui::DomainListEditor>()),
       m_services(services),
       m_database(services.paths.database()),
-      m_records(services.paths.database(), services.store->lockedDomains(),
-                [&host] { return host.startPageText(); },
-                services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
+      m_records(
+          services.paths.database(), services.store->lockedDomains(),
+          [&host] { return host.startPageText(); },
+          services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
     m_ui->setupUi(this);
     m_ui->RuleExplanation->setVisible(m_records.rule() == MatchRule::Host);
     connect(m_ui->RuleTest, &QLineEdit::textChanged, this, &DomainListEditor::testRule);
-    m_form = new RecordEditorForm(
-        {m_ui->NewRec, m_ui->AddRec, m_ui->DeleteRec, m_ui->CancelAddNew, m_ui->SaveEdit,
-         m_ui->BackToReg, m_ui->LinkList, {m_ui->URL}},
-        m_records, *m_services.dialogs, this, {});
+    m_form = new RecordEditorForm({m_ui->NewRec,
+                                   m_ui->AddRec,
+                                   m_ui->DeleteRec,
+                                   m_ui->CancelAddNew,
+                                   m_ui->SaveEdit,
+                                   m_ui->BackToReg,
+                                   m_ui->LinkList,
+                                   {m_ui->URL}},
+                                  m_records, *m_services.dialogs, this, {});
     if (!m_records.editable()) {
         for (QWidget* w :
              {static_cast<QWidget*>(m_ui->NewRec), static_cast<QWidget*>(m_ui->DeleteRec),
@@ -58,6 +66,9 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
     connect(m_ui->Size10, &QAction::triggered, this, [this] { setFontSize(10); });
     connect(m_ui->Size12, &QAction::triggered, this, [this] { setFontSize(12); });
 
+    DialogKeys::clearDefaultButtons(this);
+    DialogKeys::keepOpenOnEscape(this);
+    m_ui->URL->installEventFilter(this);
     m_form->load();
 }
 
@@ -83,6 +94,17 @@ void DomainListEditor::judgeListedRows() {
 
 void DomainListEditor::testRule() {
     if (m_tester) m_ui->RuleTestResult->setText(m_tester->verdict(m_ui->RuleTest->text()));
+}
+
+bool DomainListEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ui->URL && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::ControlModifier) {
+            m_ui->Ascend->trigger();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 const RecordEditor& DomainListEditor::editor() const {

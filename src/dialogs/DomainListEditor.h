@@ -31,6 +31,10 @@ public:
     static QString countLine(int rows);
     static QString exampleText();
 
+protected:
+    // Ctrl+A in the text box sorts ascending in place of selecting the box's text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void sort(LinksDatabase::SortOrder order);
     void setFontSize(int points);

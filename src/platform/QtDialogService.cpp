@@ -1,6 +1,5 @@
 #include "platform/QtDialogService.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,14 +9,11 @@
 #include <QPrintDialog>
 #include <QStandardPaths>
 
+#include "platform/CompactPageSetup.h"
 #include "platform/DialogFilters.h"
 #include "platform/FileDialogs.h"
 
 namespace {
-
-QString titleOrApplication(const QString& title) {
-    return title.isEmpty() ? QApplication::applicationDisplayName() : title;
-}
 
 QString firstChosen(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted) return {};
@@ -26,23 +22,27 @@ QString firstChosen(QFileDialog& dialog) {
 
 }  // namespace
 
+QString QtDialogService::boxTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Zelvo Browser") : title;
+}
+
 void QtDialogService::message(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOrApplication(title), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(title), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 DialogService::Answer QtDialogService::question(QWidget* parent, const QString& text,
                                                 const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, titleOrApplication(title), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::NoIcon, boxTitle(title), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 std::optional<QString> QtDialogService::inputText(QWidget* parent, const QString& prompt,
                                                   const QString& title, const QString& initial) {
     bool accepted = false;
-    const QString text = QInputDialog::getText(parent, titleOrApplication(title), prompt,
-                                               QLineEdit::Normal, initial, &accepted);
+    const QString text = QInputDialog::getText(parent, boxTitle(title), prompt, QLineEdit::Normal,
+                                               initial, &accepted);
     if (!accepted) return std::nullopt;
     return text;
 }
@@ -50,8 +50,8 @@ std::optional<QString> QtDialogService::inputText(QWidget* parent, const QString
 std::optional<QString> QtDialogService::inputPassword(QWidget* parent, const QString& prompt,
                                                       const QString& title) {
     bool accepted = false;
-    const QString text = QInputDialog::getText(parent, titleOrApplication(title), prompt,
-                                               QLineEdit::Password, QString(), &accepted);
+    const QString text = QInputDialog::getText(parent, boxTitle(title), prompt, QLineEdit::Password,
+                                               QString(), &accepted);
     if (!accepted) return std::nullopt;
     return text;
 }
@@ -80,6 +80,7 @@ bool QtDialogService::choosePrinter(QWidget* parent, QPrinter& printer) {
 
 bool QtDialogService::choosePageSetup(QWidget* parent, QPrinter& printer) {
     QPageSetupDialog dialog(&printer, parent);
+    CompactPageSetup::fit(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -21,6 +21,9 @@ public:
     QString saveFileName(QWidget* parent, const QString& title, const QString& filter,
                          const QString& suggestedName = {}) override;
 
+    // The title of a message or input box: `title`, or the program's name when none is given.
+    static QString boxTitle(const QString& title);
+
     // Where saveFileName saves: the user's download folder.
     static QString downloadFolder();
 };

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "services/DialogService.h"
+#include "widgets/DialogKeys.h"
 
 RecordEditorForm::RecordEditorForm(const RecordEditorBinder::Widgets& widgets,
                                    const RecordSource& source, DialogService& dialogs,
@@ -17,9 +18,8 @@ RecordEditorForm::RecordEditorForm(const RecordEditorBinder::Widgets& widgets,
       m_owner(owner),
       m_options(options) {
     applyStates();
-    connect(m_widgets.list, &QListWidget::currentRowChanged, this, &RecordEditorForm::show);
-    connect(m_widgets.list, &QListWidget::itemDoubleClicked, this,
-            &RecordEditorForm::editSelected);
+    connect(m_widgets.list, &QListWidget::itemSelectionChanged, this, &RecordEditorForm::show);
+    connect(m_widgets.list, &QListWidget::itemDoubleClicked, this, &RecordEditorForm::editSelected);
     connect(m_widgets.newRec, &QAbstractButton::clicked, this, &RecordEditorForm::newRecord);
     connect(m_widgets.addRec, &QAbstractButton::clicked, this, &RecordEditorForm::addRecord);
     connect(m_widgets.cancelAddNew, &QAbstractButton::clicked, this,
@@ -31,8 +31,8 @@ RecordEditorForm::RecordEditorForm(const RecordEditorBinder::Widgets& widgets,
 }
 
 QString RecordEditorForm::selectedText() const {
-    const QListWidgetItem* item = m_widgets.list->currentItem();
-    return item ? item->text() : QString();
+    const int row = DialogKeys::selectedRow(m_widgets.list);
+    return row < 0 ? QString() : m_widgets.list->item(row)->text();
 }
 
 QStringList RecordEditorForm::fieldTexts() const {
@@ -78,6 +78,7 @@ void RecordEditorForm::load() {
 // A line selected by a click or the arrow keys; in every mode, so while editing it replaces
 // what was typed.
 void RecordEditorForm::show() {
+    if (DialogKeys::selectedRow(m_widgets.list) < 0) return;
     const RecordOutcome outcome = m_source.show(selectedText());
     if (outcome.ok()) setFields(outcome.fields);
     finish(outcome);

@@ -56,17 +56,18 @@ void BrowsingOptions::manualBrowsingClicked(QWidget* parent, bool ticked) const 
     m_services.settings().setTypingForbidden(ticked);
 }
 
-QString BrowsingOptions::enableDisney(QWidget* parent) const {
+void BrowsingOptions::enableDisney(QWidget* parent,
+                                   const std::function<void(const QString&)>& showStartPage) const {
     message(parent, QStringLiteral("Disney option is active."));
     const QString familyHome = FixedAddresses::familySiteHome();
     m_services.settings().setStartPage(familyHome);
     m_services.settings().setFamilySiteOnly(true);
+    showStartPage(familyHome);
     message(parent,
             QStringLiteral("The Disney Selection always over writes the default Home Page "
                            "selection.  When in use, the Disney option will not include access to "
                            "Domains listed in the Domain area.  NO NEED to erase all those "
                            "laborious entries!"));
-    return familyHome;
 }
 
 std::optional<QString> BrowsingOptions::disableDisney(QWidget* parent) const {
@@ -93,10 +94,9 @@ std::optional<QString> BrowsingOptions::disableDisney(QWidget* parent) const {
 std::optional<bool> BrowsingOptions::toggleRestriction(QWidget* parent,
                                                        const QString& caption) const {
     const std::optional<QStringList> lockedDomains = m_services.store->lockedDomains();
-    const auto domains =
-        lockedDomains
-            ? LinksDatabase::Result<QStringList>{*lockedDomains, {}}
-            : LinksDatabase(m_services.paths.database()).listInKeyOrder(LinksDatabase::Table::Domains);
+    const auto domains = lockedDomains ? LinksDatabase::Result<QStringList>{*lockedDomains, {}}
+                                       : LinksDatabase(m_services.paths.database())
+                                             .listInKeyOrder(LinksDatabase::Table::Domains);
     if (!domains.ok() || domains.value.isEmpty()) {
         message(parent, QStringLiteral("This feature can only be enabled once the Domains feature "
                                        "is utilized.  Click on the Domains button and add the "

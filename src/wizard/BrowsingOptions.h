@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "services/AppServices.h"
@@ -22,8 +23,9 @@ public:
     void saveHomePage(const QString& text) const;
     // Message, then the stored flag.
     void manualBrowsingClicked(QWidget* parent, bool ticked) const;
-    // The enabling sequence; gives the start page to show.
-    QString enableDisney(QWidget* parent) const;
+    // The enabling sequence; `showStartPage` gets the start page before the long message.
+    void enableDisney(QWidget* parent,
+                      const std::function<void(const QString&)>& showStartPage) const;
     // The disabling sequence; gives the start page to show, if it changes.
     std::optional<QString> disableDisney(QWidget* parent) const;
     // The toggle pressed while `caption` shows; gives the state now in force, or nothing

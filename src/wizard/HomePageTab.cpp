@@ -3,14 +3,14 @@
 #include <QEvent>
 #include <QFileInfo>
 
-#include "wizard/MaintenanceCommands.h"
 #include "services/FormOpener.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_HomePageTab.h"
-#include "wizard/ControlEvents.h"
 #include "widgets/LockedControls.h"
 #include "widgets/PictureBox.h"
+#include "wizard/ControlEvents.h"
+#include "wizard/MaintenanceCommands.h"
 #include "wizard/MatchRuleOption.h"
 #include "wizard/WizardFileDialogs.h"
 #include "wizard/WizardPassword.h"
@@ -133,9 +133,12 @@ void HomePageTab::manualBrowsingClicked(bool ticked) {
 }
 
 void HomePageTab::disneyClicked(bool ticked) {
-    const std::optional<QString> startPage =
-        ticked ? m_options.enableDisney(window()) : m_options.disableDisney(window());
-    if (startPage) m_ui->Text2->setText(*startPage);
+    if (ticked) {
+        m_options.enableDisney(window(),
+                               [this](const QString& page) { m_ui->Text2->setText(page); });
+    } else if (const std::optional<QString> startPage = m_options.disableDisney(window())) {
+        m_ui->Text2->setText(*startPage);
+    }
     m_matchRule->show();
 }
 

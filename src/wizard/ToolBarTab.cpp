@@ -6,9 +6,10 @@
 #include <type_traits>
 
 #include "editors/ToolbarEntry.h"
-#include "services/DialogService.h"
 #include "platform/Pictures.h"
+#include "services/DialogService.h"
 #include "ui_ToolBarTab.h"
+#include "widgets/DialogKeys.h"
 
 namespace {
 
@@ -67,13 +68,14 @@ ToolBarTab::ToolBarTab(const AppServices& services, QWidget* parent)
     connect(m_ui->SearchPath, &QPushButton::clicked, this, &ToolBarTab::searchPicture);
     connect(m_ui->CommandLineSearch, &QPushButton::clicked, this, &ToolBarTab::searchCommandLine);
     // A click and a move with the arrow keys both select a line; the entry's list click gives
-    // the same result when run twice.
+    // the same result when run twice. The focus entering the list selects nothing.
     const auto listClick = [this] {
-        const int row = m_ui->IconList->currentRow();
+        const int row = DialogKeys::selectedRow(m_ui->IconList);
+        if (row < 0) return;
         run([row](ToolbarEntry& e) { e.listClick(row); });
     };
     connect(m_ui->IconList, &QListWidget::itemClicked, this, listClick);
-    connect(m_ui->IconList, &QListWidget::currentRowChanged, this, listClick);
+    connect(m_ui->IconList, &QListWidget::itemSelectionChanged, this, listClick);
     connect(m_ui->CloseMe, &QPushButton::clicked, this, &ToolBarTab::closeRequested);
 }
 
@@ -218,6 +220,10 @@ bool ToolBarTab::eventFilter(QObject* watched, QEvent* event) {
         // Enter and Space press the button (the add); any other character cancels the entry.
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            run([](ToolbarEntry& e) { e.cancel(); });
+            return true;
+        }
         const bool presses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
                              key->key() == Qt::Key_Space;
         if (presses || key->text().isEmpty() || !key->text().at(0).isPrint()) return false;

@@ -1,9 +1,10 @@
 #include "wizard/WizardDialog.h"
 
-#include "services/DialogService.h"
 #include "platform/Pictures.h"
+#include "services/DialogService.h"
 #include "state/LinksDatabase.h"
 #include "ui_WizardDialog.h"
+#include "widgets/DialogKeys.h"
 #include "wizard/AboutBoxTab.h"
 #include "wizard/CompanyProfileTab.h"
 #include "wizard/HomePageTab.h"
@@ -36,6 +37,8 @@ WizardDialog::WizardDialog(const AppServices& services, QWidget* parent)
     m_company = placeTab<CompanyProfileTab>(m_ui->CompanyProfilePage, this, services);
     placeTab<SettingsTab>(m_ui->SettingsPage, this, services);
     connect(m_home, &HomePageTab::quickLinksReloadNeeded, m_links, &LinksTab::loadQuickLinkList);
+    DialogKeys::clearDefaultButtons(this);
+    DialogKeys::keepOpenOnEscape(this);
 }
 
 WizardDialog::~WizardDialog() = default;
@@ -48,8 +51,8 @@ QString WizardDialog::closingMessage() {
 
 // One COUNT(*); a log that cannot be read counts as empty.
 int WizardDialog::visitCount() const {
-    const auto count = LinksDatabase(m_services.paths.database())
-                           .count(LinksDatabase::Table::Visited);
+    const auto count =
+        LinksDatabase(m_services.paths.database()).count(LinksDatabase::Table::Visited);
     return count.ok() ? count.value : 0;
 }
 

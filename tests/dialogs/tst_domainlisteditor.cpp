@@ -6,13 +6,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
 #include "LockingSettingsStore.h"
+#include "ScreenFit.h"
 #include "TestEnvironment.h"
-#include "services/DomainEditorHost.h"
 #include "dialogs/DomainListEditor.h"
+#include "services/DomainEditorHost.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -331,13 +331,15 @@ private slots:
         fillDomains({QStringLiteral("school.example")});
         const auto editor = open();
         click(*editor, "Example");
-        QCOMPARE(m_env->dialogs.messages, QStringList{DomainListEditor::exampleText()});
-        const QString text = DomainListEditor::exampleText();
-        QVERIFY(text.startsWith(QStringLiteral("If you wanted to allow visitation to www.")));
-        QVERIFY(
-            text.contains(QStringLiteral("\"Http:// \", \"FTP://\" and other prefix entries "
-                                         "will cripple the entry.  On-Line help is available at ") +
-                          FixedAddresses::vendorHelp() + QLatin1Char('.')));
+        QCOMPARE(m_env->dialogs.messages,
+                 QStringList{
+                     "If you wanted to allow visitation to www.example.com, the valid entry would "
+                     "be EXAMPLE.COM.  Notice that just the ROOT domain may be entered. If the "
+                     "user entered \"http://www.example.com/news/today/\", the address would be "
+                     "accepted.  The restriction function LOOKS for example.com within the "
+                     "address for validation.  \"Http:// \", \"FTP://\" and other prefix entries "
+                     "will cripple the entry.  On-Line help is available at "
+                     "https://zelvo-browser.example/help/."});
     }
 
     void useHostRule() {
@@ -481,6 +483,73 @@ private slots:
         child<QAction>(*editor, "Ascend")->trigger();
         QCOMPARE(listed(*editor), (QStringList{"library.example", "school.example"}));
         QCOMPARE(storedDomains(), QStringList{"db.example"});
+    }
+
+    // At the keyboard: the list chosen by opening is no chosen line, Enter and Escape
+    // neither add nor close, and Ctrl+A in the text box sorts.
+
+    void openedThenDeleteDeletesNothing() {
+        fillDomains({QStringLiteral("museum.example"), QStringLiteral("school.example")});
+        const auto editor = open();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        auto* list = child<QListWidget>(*editor, "LinkList");
+        list->setFocus(Qt::TabFocusReason);
+        click(*editor, "DeleteRec");
+        QCOMPARE(storedDomains(), (QStringList{"museum.example", "school.example"}));
+        QCOMPARE(child<QLineEdit>(*editor, "URL")->text(), QString());
+    }
+
+    void enterInTheListStartsNoAdding() {
+        fillDomains({QStringLiteral("museum.example")});
+        const auto editor = open();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        auto* list = child<QListWidget>(*editor, "LinkList");
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(list, Qt::Key_Enter);
+        QCOMPARE(states(*editor), QStringLiteral("NewRec DeleteRec LinkList"));
+        QVERIFY(editor->isVisible());
+    }
+
+    void escapeWhileAddingKeepsTheTypedDomain() {
+        const auto editor = open();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        click(*editor, "NewRec");
+        auto* url = child<QLineEdit>(*editor, "URL");
+        QTest::keyClicks(url, QStringLiteral("museum.example"));
+        QTest::keyClick(url, Qt::Key_Escape);
+        QTest::keyClick(child(*editor, "NewRec"), Qt::Key_Escape);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(url->text(), QStringLiteral("museum.example"));
+        click(*editor, "AddRec");
+        QCOMPARE(storedDomains(), QStringList{"museum.example"});
+    }
+
+    void ctrlAInTheTextBoxSortsAscending_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("browsing") << false;
+        QTest::newRow("adding") << true;
+    }
+
+    void ctrlAInTheTextBoxSortsAscending() {
+        QFETCH(bool, adding);
+        fillDomains({QStringLiteral("b.example"), QStringLiteral("a.example")});
+        const auto editor = open();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowActive(editor.get()));
+        auto* url = child<QLineEdit>(*editor, "URL");
+        if (adding) {
+            click(*editor, "NewRec");
+        } else {
+            select(*editor, 0);
+        }
+        url->setFocus();
+        QTest::keyClick(url, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(listed(*editor), (QStringList{"a.example", "b.example"}));
+        QCOMPARE(url->selectedText(), QString());
     }
 };
 

@@ -1,13 +1,19 @@
 #include <QFile>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "RecordingDialogService.h"
+#include "ScreenFit.h"
+#include "platform/CompactPageSetup.h"
 #include "platform/DesktopPrograms.h"
 #include "platform/FileChooser.h"
 #include "platform/Pictures.h"
+#include "platform/QtDialogService.h"
 
 // The desktop helpers the wizard and the dialogs share: the remembering file chooser,
 // picture loading and finding desktop programs.
@@ -27,6 +33,28 @@ class DesktopPlatformTest : public QObject {
     }
 
 private slots:
+    // Page Setup keeps paper, orientation and margins, and fits a 640x480 screen with its
+    // title bar.
+    void pageSetupFitsTheSmallestScreen() {
+        QPrinter printer;
+        QPageSetupDialog dialog(&printer);
+        CompactPageSetup::fit(dialog);
+        QVERIFY2(ScreenFit::fits(dialog.size(), 450),
+                 qPrintable(ScreenFit::describe(QStringLiteral("Page Setup"), dialog.size())));
+        QStringList groups;
+        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+            if (!group->isHidden()) groups << group->title().remove(QLatin1Char('&'));
+        QVERIFY2(groups.contains(QStringLiteral("Paper")), qPrintable(groups.join(',')));
+        QVERIFY2(groups.contains(QStringLiteral("Margins")), qPrintable(groups.join(',')));
+    }
+
+    // A message or input box that names no title is titled with the program's name, whatever
+    // name the application object carries.
+    void boxesWithoutATitleNameTheProgram() {
+        QCOMPARE(QtDialogService::boxTitle(QString()), QStringLiteral("Zelvo Browser"));
+        QCOMPARE(QtDialogService::boxTitle(QStringLiteral("Domains")), QStringLiteral("Domains"));
+    }
+
     // The wizard's about-picture dialog: the about picture's click sets filter and folder,
     // "&Find Image" only its filter.
     void aboutPictureDialogCancelCases_data() {

@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 #include "services/DialogService.h"
 
@@ -14,6 +15,7 @@ public:
     void message(QWidget*, const QString& text, const QString& title = {}) override {
         messages << text;
         titles << title;
+        if (onMessage) onMessage(text);
     }
     Answer question(QWidget*, const QString& text, const QString& = {}) override {
         questions << text;
@@ -70,4 +72,6 @@ public:
     QQueue<bool> printAnswers;
     QQueue<Answer> answers;
     QQueue<QString> inputs, passwords, files;
+    // Runs as each message shows, to see the windows as they are at that moment.
+    std::function<void(const QString&)> onMessage;
 };

@@ -9,3 +9,4 @@ int runAboutBoxTabTests(int argc, char** argv);
 int runToolBarTabTests(int argc, char** argv);
 int runCompanyProfileTabTests(int argc, char** argv);
 int runSettingsTabTests(int argc, char** argv);
+int runWizardKeysTests(int argc, char** argv);

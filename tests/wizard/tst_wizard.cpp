@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     int failedClasses = 0;
     for (const auto run :
          {runWizardDialogTests, runHomePageTabTests, runLinksTabTests, runAboutBoxTabTests,
-          runToolBarTabTests, runCompanyProfileTabTests, runSettingsTabTests})
+          runToolBarTabTests, runCompanyProfileTabTests, runSettingsTabTests, runWizardKeysTests})
         if (run(argc, argv) != 0) ++failedClasses;
     return failedClasses;
 }

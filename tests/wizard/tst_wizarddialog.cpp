@@ -188,7 +188,9 @@ private slots:
             wizard->close();
         else
             child<QPushButton>(*wizard, qPrintable(button))->click();
-        QCOMPARE(m_env->dialogs.messages, QStringList{WizardDialog::closingMessage()});
+        QCOMPARE(m_env->dialogs.messages,
+                 QStringList{"The Zelvo Browser must be restarted to reflect changes made in the "
+                             "Customization Wizard."});
         QVERIFY(!wizard->isVisible());
     }
 
