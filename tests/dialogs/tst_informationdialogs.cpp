@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "ScreenFit.h"
 #include "DialogsFixture.h"
+#include "ScreenFit.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CompanyProfileDialog.h"
 #include "dialogs/InformationDialogs.h"
@@ -137,7 +137,8 @@ private slots:
             std::make_shared<CompanyProfileDialog>(m_fx->services())};
         for (const auto& dialog : dialogs) {
             const QSize size = dialog->sizeHint().expandedTo(dialog->size());
-            QVERIFY2(ScreenFit::fits(size), qPrintable(ScreenFit::describe(dialog->objectName(), size)));
+            QVERIFY2(ScreenFit::fits(size),
+                     qPrintable(ScreenFit::describe(dialog->objectName(), size)));
         }
     }
 
@@ -191,17 +192,27 @@ private slots:
         QVERIFY(!png.isEmpty() && !bmp.isEmpty());
         m_fx->settings->write(kIcon, kFirstKey, png);
         m_fx->settings->write(kAboutImage, kFirstKey, bmp);
+        // A window without an icon of its own shows the application's: give that one a key
+        // of its own, so that each window's icon tells where it came from.
+        QPixmap own(16, 16);
+        own.fill(Qt::red);
+        const QIcon application(own);
+        QApplication::setWindowIcon(application);
+        const auto restore = qScopeGuard([] { QApplication::setWindowIcon(QIcon()); });
+        const qint64 applicationKey = QApplication::windowIcon().cacheKey();
 
         AboutDialog about(m_fx->services());
         QVERIFY(!about.windowIcon().isNull());
+        QVERIFY(about.windowIcon().cacheKey() != applicationKey);
         QVERIFY(!about.findChild<QLabel*>("AboutPicture")->pixmap().isNull());
-        QVERIFY(!CompanyProfileDialog(m_fx->services()).windowIcon().isNull());
-        QVERIFY(!TipOfTheDayDialog(m_fx->services()).windowIcon().isNull());
+        QVERIFY(CompanyProfileDialog(m_fx->services()).windowIcon().cacheKey() != applicationKey);
+        QVERIFY(TipOfTheDayDialog(m_fx->services()).windowIcon().cacheKey() != applicationKey);
 
         m_fx->settings->write(kIcon, kFirstKey, QString());
         m_fx->settings->write(kAboutImage, kFirstKey, QString());
         AboutDialog plain(m_fx->services());
-        QVERIFY(plain.windowIcon().isNull());
+        // Cleared: not the application's icon shown in its place.
+        QCOMPARE(plain.windowIcon().cacheKey(), QIcon().cacheKey());
         QVERIFY(plain.findChild<QLabel*>("AboutPicture")->pixmap().isNull());
     }
 
@@ -279,7 +290,8 @@ private slots:
     }
     void missingOrUnreadableTipFileShowsTheInstructions() {
         QFETCH(bool, directoryInItsPlace);
-        if (directoryInItsPlace) QVERIFY(QDir().mkpath(AppPaths::withPagesInside(m_fx->appDir.path()).tipFile()));
+        if (directoryInItsPlace)
+            QVERIFY(QDir().mkpath(AppPaths::withPagesInside(m_fx->appDir.path()).tipFile()));
         TipOfTheDayDialog dialog(m_fx->services());
         const QString instructions = QStringLiteral(
             "That the tip file was not found? \r\n\r\nCreate a text file named T34.txt using "
