@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
+#include "ScreenFit.h"
 #include "TestEnvironment.h"
 #include "dialogs/VisitLogModel.h"
 #include "dialogs/VisitLogViewer.h"
@@ -176,20 +176,28 @@ private slots:
 
     void fontAndBoldToggle() {
         const auto viewer = open();
+        // Shown, so that the layout gives the list its real height and a double click lands.
+        viewer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.get()));
         auto* list = child<QListView>(*viewer, "Visitations");
         const int height = list->height();
+        QVERIFY(height > 0);
+        const auto doubleClick = [list] {
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        };
         QVERIFY(!list->font().bold());
-        viewer->toggleBold();
+        doubleClick();
         QVERIFY(list->font().bold());
         QCOMPARE(list->font().pointSize(), 16);
         trigger(*viewer, "Size12");
         QVERIFY(list->font().bold());
         QCOMPARE(list->font().pointSize(), 12);
-        viewer->toggleBold();
+        doubleClick();
         QVERIFY(!list->font().bold());
         QCOMPARE(list->font().pointSize(), 8);
         trigger(*viewer, "Size10");
         QCOMPARE(list->font().pointSize(), 10);
+        QCoreApplication::processEvents();
         QCOMPARE(list->height(), height);
     }
 
