@@ -6,6 +6,10 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
+// The message of a full toolbar, as the user reads it.
+static const QString kToolbarFull =
+    QStringLiteral("The Custom Toolbar has been filled.  A button will need to be deleted first.");
+
 using Control = ToolbarEntry::Control;
 using Field = ToolbarEntry::Field;
 using Key = ToolbarEntry::Key;
@@ -317,7 +321,7 @@ private slots:
         QTest::newRow("capacity 19 with 19 stored: full until one is deleted")
             << "19" << buttons(19)
             << QList<EntryStep>{
-                   idleAfter("addNew", ToolbarEntry::kFullMessage),
+                   idleAfter("addNew", kToolbarFull),
                    {"list 0", "ad", "", "|||b0.bmp", "", ""},
                    idleAfter("delete"),
                    {"addNew", "nx", "nx", "%N|||", "IconName*", ""},
@@ -337,7 +341,7 @@ private slots:
 
         QTest::newRow("slots above MaxButtons: not listed, untouched, MaxButtons emptied")
             << "14" << buttons(20)
-            << QList<EntryStep>{idleAfter("addNew", ToolbarEntry::kFullMessage),
+            << QList<EntryStep>{idleAfter("addNew", kToolbarFull),
                                 {"list 2", "ad", "", "|||b2.bmp", "", ""},
                                 idleAfter("delete")}
             << (buttons(2) + buttons(11, 3) + empties(1) + buttons(6, 14))
@@ -363,7 +367,7 @@ private slots:
 
         QTest::newRow("unusable count: 14 places")
             << "none" << buttons(13)
-            << (toAddReady() << idleAfter("add") << idleAfter("addNew", ToolbarEntry::kFullMessage))
+            << (toAddReady() << idleAfter("add") << idleAfter("addNew", kToolbarFull))
             << (buttons(13) + QStringList{kCalc} + empties(1))
             << (buttons(13).replaceInStrings(QRegularExpression("\\|.*"), "") << "Calc");
     }
