@@ -266,6 +266,30 @@ private slots:
         const auto reset =
             SettingsKeys::reinitialiseEntries(QStringLiteral("file:///problem.html"));
         QCOMPARE(first.size(), size_t(1 + 9 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 303 + 1));
+        // The first start's keys as the administrator's documentation lists them, plus the
+        // match rule, which only the first start writes.
+        const auto lines = [](const std::vector<SettingsStore::Entry>& entries) {
+            QStringList out;
+            for (const auto& e : entries) out << e.section + '/' + e.key + '=' + e.value;
+            return out;
+        };
+        const auto table = [](const QString& home, bool withMatch) {
+            QStringList out{"AboutImage/1=",           "CompanyInfo/1=",      "CompanyInfo/2=",
+                            "CompanyInfo/3=",          "CompanyInfo/4=",      "CompanyInfo/5=",
+                            "CompanyInfo/6=",          "CompanyInfo/7=",      "CompanyInfo/8=",
+                            "CompanyInfo/9=",          "Disclaimer/1=",       "Disney/Only=",
+                            "EMail/Selection=",        "Home/1=" + home,      "Icontext/1=",
+                            "ManualBrowsing/Allowed=", "Restriction/Allowed="};
+            if (withMatch) out << "Restriction/Match=Host";
+            for (int n = 0; n <= 100; ++n)
+                out << QStringLiteral("ToolFileName/%1=").arg(n)
+                    << QStringLiteral("ToolImage/%1=").arg(n)
+                    << QStringLiteral("ToolName/%1=").arg(n);
+            out << "Version/1=";
+            return out;
+        };
+        QCOMPARE(lines(first), table(QString(), true));
+        QCOMPARE(lines(reset), table(QStringLiteral("file:///problem.html"), false));
         const auto match = std::find_if(first.begin(), first.end(), [](const auto& entry) {
             return entry.key == QLatin1String(SettingsKeys::kMatch);
         });
