@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/AppFormOpener.h"
+#include "app/AppIdentity.h"
 #include "app/CentralStartup.h"
 #include "app/FrameWindow.h"
 #include "app/SandboxRequirement.h"
@@ -33,8 +34,7 @@ long long splashPause() {
 }
 
 int run(QApplication& application) {
-    QApplication::setOrganizationName(QStringLiteral("Zelvo"));
-    QApplication::setApplicationName(QStringLiteral("Browser"));
+    AppIdentity::apply();
     SettingsStore store;
     QtDialogService dialogs;
     QtProcessLauncher launcher;
