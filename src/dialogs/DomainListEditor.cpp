@@ -34,6 +34,8 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
           [&host] { return host.startPageText(); },
           services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
     m_ui->setupUi(this);
+    // The font-size commands change the fonts only; the text box keeps its designed height.
+    m_ui->URL->setFixedHeight(m_ui->URL->sizeHint().height());
     m_ui->RuleExplanation->setVisible(m_records.rule() == MatchRule::Host);
     connect(m_ui->RuleTest, &QLineEdit::textChanged, this, &DomainListEditor::testRule);
     m_form = new RecordEditorForm({m_ui->NewRec,

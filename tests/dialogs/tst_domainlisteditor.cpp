@@ -528,6 +528,22 @@ private slots:
         QCOMPARE(storedDomains(), QStringList{"museum.example"});
     }
 
+    void fontSizesKeepTheDesignHeights() {
+        const auto editor = open();
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
+        auto* url = child(*editor, "URL");
+        auto* list = child(*editor, "LinkList");
+        const int urlHeight = url->height();
+        const int listHeight = list->height();
+        for (const char* size : {"Size12", "Size8", "Size10"}) {
+            child<QAction>(*editor, size)->trigger();
+            QCoreApplication::processEvents();
+            QCOMPARE(url->height(), urlHeight);
+            QCOMPARE(list->height(), listHeight);
+        }
+    }
+
     void ctrlAInTheTextBoxSortsAscending_data() {
         QTest::addColumn<bool>("adding");
         QTest::newRow("browsing") << false;
