@@ -36,34 +36,12 @@
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
 #include "support/StubWebComponent.h"
+#include "support/WindowBench.h"
 
 namespace {
 
 constexpr int kRounds = 8;
 constexpr int kNavigationsPerRound = 1000;
-
-class InstantWebComponent : public StubWebComponent {
-public:
-    explicit InstantWebComponent(QWidget* parent) : StubWebComponent({}, new QWidget(parent)) {}
-    void Navigate(const QString& address) override {
-        emit BeforeNavigate2(address);
-        m_location = address;
-        emit NavigateComplete2(address);
-    }
-};
-
-class NoDialogs : public QtDialogService {
-public:
-    void message(QWidget*, const QString& text, const QString&) override {
-        std::fprintf(stderr, "bench_central: unexpected message: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
-
-QString scratchParent() {
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                              : QDir::tempPath();
-}
 
 bool execute(const QString& file, const QString& statement) {
     bool ok = false;
