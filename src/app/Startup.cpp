@@ -91,8 +91,8 @@ int run(QApplication& application) {
 
     timeLimit.start();
     frame.load();
-    const std::unique_ptr<CentralDelivery> delivery =
-        startCentralDelivery(context.paths, store);
+    const std::unique_ptr<CentralDelivery> delivery = startCentralDelivery(context.paths, store);
+    forms.setDeliveryStatus(delivery.get());
     int exitCode = 0;
     // A request that came while the load's dialogs were open has ended their loops already.
     if (!termination.requested()) {
