@@ -125,6 +125,8 @@ void BrowserWindow::createMenus() {
         actions.value(MenuCommand::Wizard)->setVisible(false);
         actions.value(MenuCommand::ViewLog)->setVisible(false);
     }
+    // Only a fresh session can be ended.
+    if (!m_context.endSession) delete actions.value(MenuCommand::EndSession);
     if (m_profile.emailTitleOpensMailClient) {
         QMenu* email = menuBar()->findChild<QMenu*>(QStringLiteral("Email"));
         connect(email, &QMenu::aboutToShow, this, [this] { m_commands->openMailClient(); });
@@ -135,6 +137,9 @@ void BrowserWindow::runMenuCommand(MenuCommand command) {
     switch (command) {
         case MenuCommand::NewBrowser:
             newBrowser();
+            return;
+        case MenuCommand::EndSession:
+            if (m_context.endSession) m_context.endSession();
             return;
         case MenuCommand::OpenBookMark:
             openBookMark();

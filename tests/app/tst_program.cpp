@@ -12,6 +12,7 @@
 #include "platform/AdminPassword.h"
 #include "state/AppSettings.h"
 #include "state/LinksDatabase.h"
+#include "state/SessionFiles.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
@@ -150,6 +151,37 @@ private slots:
         QCOMPARE(lockFilesLeft(run.appDir.path()), QStringList());
         QVERIFY(!QFile::exists(run.appFile(QStringLiteral("crush.mdb"))));
         QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 1);
+    }
+
+    // A fresh session cut short (the program killed, the power cut) left its saved files
+    // listed: the next start deletes them before the first window, and nothing else.
+    void resetLeftDueRunsAtTheNextStart() {
+        Run run;
+        QTemporaryDir downloads;
+        const QString left = downloads.filePath(QStringLiteral("page.html"));
+        const QString kept = downloads.filePath(QStringLiteral("own.pdf"));
+        for (const QString& file : {left, kept}) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        const AppPaths paths = AppPaths::withPagesInside(run.appDir.path());
+        QVERIFY(SessionFiles(paths).record(left));
+        QVERIFY(LinksDatabase::createEmpty(run.appFile(QStringLiteral("Links.mdb"))).isEmpty());
+        QVERIFY(
+            SettingsStore(run.settingsFile())
+                .write(SettingsKeys::kKiosk, SettingsKeys::kFreshSessions, QStringLiteral("1")));
+        QVERIFY(run.start(QStringLiteral(ZELVO_EXECUTABLE)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsStore(run.settingsFile())
+                                      .read(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone),
+                                  QStringLiteral("1"), 30000);
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(QFile::exists(kept));
+        QVERIFY(!SessionFiles(paths).resetDue());
+
+        run.end(Ending::Terminate);
+        QVERIFY(run.process.waitForFinished(30000));
+        QCOMPARE(run.process.exitCode(), 0);
     }
 
     // The first page comes before anything its window does not need: neither the print
