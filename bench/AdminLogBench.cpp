@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "dialogs/AdminLogDialog.h"
-#include "services/AppServices.h"
 #include "platform/QtDialogService.h"
+#include "services/AppServices.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "state/VisitLogQuery.h"

@@ -29,7 +29,6 @@
 #include "central/CentralVisit.h"
 #include "platform/QtDialogService.h"
 #include "platform/QtProcessLauncher.h"
-#include "timelimit/Clock.h"
 #include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/OutboxSchema.h"
@@ -37,6 +36,7 @@
 #include "support/BenchLog.h"
 #include "support/StubWebComponent.h"
 #include "support/WindowBench.h"
+#include "timelimit/Clock.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
-#include "timelimit/Clock.h"
 #include "support/WindowBench.h"
+#include "timelimit/Clock.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <algorithm>
 
-#include "services/DialogService.h"
 #include "policy/RuleTester.h"
+#include "services/DialogService.h"
 #include "services/DomainEditorHost.h"
 #include "state/FixedAddresses.h"
 #include "state/SettingsStore.h"
-#include "widgets/RecordEditorForm.h"
 #include "ui_DomainListEditor.h"
+#include "widgets/RecordEditorForm.h"
 
 namespace {
 
@@ -27,16 +27,22 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
       m_ui(std::make_unique<Ui::DomainListEditor>()),
       m_services(services),
       m_database(services.paths.database()),
-      m_records(services.paths.database(), services.store->lockedDomains(),
-                [&host] { return host.startPageText(); },
-                services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
+      m_records(
+          services.paths.database(), services.store->lockedDomains(),
+          [&host] { return host.startPageText(); },
+          services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
     m_ui->setupUi(this);
     m_ui->RuleExplanation->setVisible(m_records.rule() == MatchRule::Host);
     connect(m_ui->RuleTest, &QLineEdit::textChanged, this, &DomainListEditor::testRule);
-    m_form = new RecordEditorForm(
-        {m_ui->NewRec, m_ui->AddRec, m_ui->DeleteRec, m_ui->CancelAddNew, m_ui->SaveEdit,
-         m_ui->BackToReg, m_ui->LinkList, {m_ui->URL}},
-        m_records, *m_services.dialogs, this, {});
+    m_form = new RecordEditorForm({m_ui->NewRec,
+                                   m_ui->AddRec,
+                                   m_ui->DeleteRec,
+                                   m_ui->CancelAddNew,
+                                   m_ui->SaveEdit,
+                                   m_ui->BackToReg,
+                                   m_ui->LinkList,
+                                   {m_ui->URL}},
+                                  m_records, *m_services.dialogs, this, {});
     if (!m_records.editable()) {
         for (QWidget* w :
              {static_cast<QWidget*>(m_ui->NewRec), static_cast<QWidget*>(m_ui->DeleteRec),

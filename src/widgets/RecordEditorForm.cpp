@@ -18,8 +18,7 @@ RecordEditorForm::RecordEditorForm(const RecordEditorBinder::Widgets& widgets,
       m_options(options) {
     applyStates();
     connect(m_widgets.list, &QListWidget::currentRowChanged, this, &RecordEditorForm::show);
-    connect(m_widgets.list, &QListWidget::itemDoubleClicked, this,
-            &RecordEditorForm::editSelected);
+    connect(m_widgets.list, &QListWidget::itemDoubleClicked, this, &RecordEditorForm::editSelected);
     connect(m_widgets.newRec, &QAbstractButton::clicked, this, &RecordEditorForm::newRecord);
     connect(m_widgets.addRec, &QAbstractButton::clicked, this, &RecordEditorForm::addRecord);
     connect(m_widgets.cancelAddNew, &QAbstractButton::clicked, this,

@@ -93,10 +93,9 @@ std::optional<QString> BrowsingOptions::disableDisney(QWidget* parent) const {
 std::optional<bool> BrowsingOptions::toggleRestriction(QWidget* parent,
                                                        const QString& caption) const {
     const std::optional<QStringList> lockedDomains = m_services.store->lockedDomains();
-    const auto domains =
-        lockedDomains
-            ? LinksDatabase::Result<QStringList>{*lockedDomains, {}}
-            : LinksDatabase(m_services.paths.database()).listInKeyOrder(LinksDatabase::Table::Domains);
+    const auto domains = lockedDomains ? LinksDatabase::Result<QStringList>{*lockedDomains, {}}
+                                       : LinksDatabase(m_services.paths.database())
+                                             .listInKeyOrder(LinksDatabase::Table::Domains);
     if (!domains.ok() || domains.value.isEmpty()) {
         message(parent, QStringLiteral("This feature can only be enabled once the Domains feature "
                                        "is utilized.  Click on the Domains button and add the "

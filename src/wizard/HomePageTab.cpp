@@ -3,14 +3,14 @@
 #include <QEvent>
 #include <QFileInfo>
 
-#include "wizard/MaintenanceCommands.h"
 #include "services/FormOpener.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_HomePageTab.h"
-#include "wizard/ControlEvents.h"
 #include "widgets/LockedControls.h"
 #include "widgets/PictureBox.h"
+#include "wizard/ControlEvents.h"
+#include "wizard/MaintenanceCommands.h"
 #include "wizard/MatchRuleOption.h"
 #include "wizard/WizardFileDialogs.h"
 #include "wizard/WizardPassword.h"

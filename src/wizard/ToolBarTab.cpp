@@ -6,8 +6,8 @@
 #include <type_traits>
 
 #include "editors/ToolbarEntry.h"
-#include "services/DialogService.h"
 #include "platform/Pictures.h"
+#include "services/DialogService.h"
 #include "ui_ToolBarTab.h"
 
 namespace {

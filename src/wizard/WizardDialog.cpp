@@ -1,7 +1,7 @@
 #include "wizard/WizardDialog.h"
 
-#include "services/DialogService.h"
 #include "platform/Pictures.h"
+#include "services/DialogService.h"
 #include "state/LinksDatabase.h"
 #include "ui_WizardDialog.h"
 #include "wizard/AboutBoxTab.h"
@@ -48,8 +48,8 @@ QString WizardDialog::closingMessage() {
 
 // One COUNT(*); a log that cannot be read counts as empty.
 int WizardDialog::visitCount() const {
-    const auto count = LinksDatabase(m_services.paths.database())
-                           .count(LinksDatabase::Table::Visited);
+    const auto count =
+        LinksDatabase(m_services.paths.database()).count(LinksDatabase::Table::Visited);
     return count.ok() ? count.value : 0;
 }
 

@@ -129,7 +129,8 @@ private slots:
 
         QCOMPARE(LinksDatabase(machine.file()).clearLog(), QString());
         QCOMPARE(machine.queued(), 10);
-        QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(QFileInfo(machine.file()).path())).compact(),
+        QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(QFileInfo(machine.file()).path()))
+                     .compact(),
                  DatabaseCompactor::Outcome::Compacted);
 
         machine.log({QStringLiteral("https://after.example/")});

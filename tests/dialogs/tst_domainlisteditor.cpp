@@ -6,13 +6,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
 #include "LockingSettingsStore.h"
+#include "ScreenFit.h"
 #include "TestEnvironment.h"
-#include "services/DomainEditorHost.h"
 #include "dialogs/DomainListEditor.h"
+#include "services/DomainEditorHost.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"

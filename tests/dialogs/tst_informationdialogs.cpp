@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "ScreenFit.h"
 #include "DialogsFixture.h"
+#include "ScreenFit.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CompanyProfileDialog.h"
 #include "dialogs/InformationDialogs.h"
@@ -137,7 +137,8 @@ private slots:
             std::make_shared<CompanyProfileDialog>(m_fx->services())};
         for (const auto& dialog : dialogs) {
             const QSize size = dialog->sizeHint().expandedTo(dialog->size());
-            QVERIFY2(ScreenFit::fits(size), qPrintable(ScreenFit::describe(dialog->objectName(), size)));
+            QVERIFY2(ScreenFit::fits(size),
+                     qPrintable(ScreenFit::describe(dialog->objectName(), size)));
         }
     }
 
@@ -279,7 +280,8 @@ private slots:
     }
     void missingOrUnreadableTipFileShowsTheInstructions() {
         QFETCH(bool, directoryInItsPlace);
-        if (directoryInItsPlace) QVERIFY(QDir().mkpath(AppPaths::withPagesInside(m_fx->appDir.path()).tipFile()));
+        if (directoryInItsPlace)
+            QVERIFY(QDir().mkpath(AppPaths::withPagesInside(m_fx->appDir.path()).tipFile()));
         TipOfTheDayDialog dialog(m_fx->services());
         const QString instructions = QStringLiteral(
             "That the tip file was not found? \r\n\r\nCreate a text file named T34.txt using "

@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "ScreenFit.h"
 #include "DatabaseFixture.h"
 #include "FormTexts.h"
+#include "ScreenFit.h"
 #include "TestEnvironment.h"
 #include "dialogs/VisitLogModel.h"
 #include "dialogs/VisitLogViewer.h"
