@@ -109,6 +109,9 @@ QString CentralUploader::deliverQueued() {
         const QString error = send(batch.value);
         if (!error.isEmpty()) return error;
         recordDelivery();
+        // A short batch emptied the queue: what comes meanwhile waits for the next poll, so
+        // the queue is not read again and again while navigations are adding to it.
+        if (batch.value.size() < m_options.batchSize) return QString();
     }
     return QString();
 }
