@@ -142,6 +142,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(SettingsStore(run.settingsFile())
                                       .read(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone),
                                   QStringLiteral("1"), 30000);
+        // The start page's visit is in before the signal, so the count below does not race it.
+        QTRY_COMPARE_WITH_TIMEOUT(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 2,
+                                  30000);
         QVERIFY(createLockFiles(run.appDir.path()));
 
         ::kill(run.process.processId(), signalNumber);
@@ -150,7 +153,9 @@ private slots:
         QCOMPARE(run.process.exitCode(), 0);
         QCOMPARE(lockFilesLeft(run.appDir.path()), QStringList());
         QVERIFY(!QFile::exists(run.appFile(QStringLiteral("crush.mdb"))));
-        QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 1);
+        QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 2);
+        QCOMPARE(LinksDatabase(db).listInKeyOrder(LinksDatabase::Table::Visited).value.first(),
+                 QStringLiteral("http://kept.example/"));
     }
 
     // A fresh session cut short (the program killed, the power cut) left its saved files
