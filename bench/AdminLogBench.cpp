@@ -22,29 +22,21 @@
 #include <vector>
 
 #include "dialogs/AdminLogDialog.h"
-#include "services/AppServices.h"
 #include "platform/QtDialogService.h"
+#include "services/AppServices.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "state/VisitLogQuery.h"
 #include "support/TimedLog.h"
+#include "support/Timing.h"
 
 namespace {
 
 constexpr int kRuns = 3;
 constexpr int kAppends = 300;
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double milliseconds(const std::function<void()>& step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed() / 1e6;
-}
+using Timing::median;
+using Timing::milliseconds;
 
 double medianMs(const std::function<void()>& step) {
     std::vector<double> times;

@@ -26,44 +26,22 @@
 #include "browser/BrowserWindow.h"
 #include "central/CentralDelivery.h"
 #include "central/CentralOutbox.h"
-#include "central/CentralVisit.h"
 #include "platform/QtDialogService.h"
 #include "platform/QtProcessLauncher.h"
-#include "timelimit/Clock.h"
 #include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/OutboxSchema.h"
 #include "state/SettingsStore.h"
+#include "state/VisitText.h"
 #include "support/BenchLog.h"
 #include "support/StubWebComponent.h"
+#include "support/WindowBench.h"
+#include "timelimit/Clock.h"
 
 namespace {
 
 constexpr int kRounds = 8;
 constexpr int kNavigationsPerRound = 1000;
-
-class InstantWebComponent : public StubWebComponent {
-public:
-    explicit InstantWebComponent(QWidget* parent) : StubWebComponent({}, new QWidget(parent)) {}
-    void Navigate(const QString& address) override {
-        emit BeforeNavigate2(address);
-        m_location = address;
-        emit NavigateComplete2(address);
-    }
-};
-
-class NoDialogs : public QtDialogService {
-public:
-    void message(QWidget*, const QString& text, const QString&) override {
-        std::fprintf(stderr, "bench_central: unexpected message: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
-
-QString scratchParent() {
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                              : QDir::tempPath();
-}
 
 bool execute(const QString& file, const QString& statement) {
     bool ok = false;
@@ -185,15 +163,15 @@ double copyFloor(const Server& server, const QString& file, int rows) {
         QFile out(csv);
         if (!claimed.ok() || !out.open(QIODevice::WriteOnly)) return -1;
         for (const CentralOutbox::Row& row : claimed.value) {
-            out.write(QStringLiteral("copy,%1,%2,%3,\"%4\",%5,%6\n")
-                          .arg(row.seq)
-                          .arg(row.user,
-                               QDateTime::fromMSecsSinceEpoch(*row.visitedAtMs, Qt::UTC)
-                                   .toString(Qt::ISODateWithMs),
-                               row.text, CentralVisit::hostOf(row.text),
-                               CentralVisit::isRefused(row.text) ? QStringLiteral("t")
-                                                                 : QStringLiteral("f"))
-                          .toUtf8());
+            out.write(
+                QStringLiteral("copy,%1,%2,%3,\"%4\",%5,%6\n")
+                    .arg(row.seq)
+                    .arg(row.user,
+                         QDateTime::fromMSecsSinceEpoch(*row.visitedAtMs, Qt::UTC)
+                             .toString(Qt::ISODateWithMs),
+                         row.text, VisitText::host(row.text),
+                         VisitText::isRefused(row.text) ? QStringLiteral("t") : QStringLiteral("f"))
+                    .toUtf8());
         }
     }
     // Back in the queue as it was, for delivery to number them itself.

@@ -28,39 +28,13 @@
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "support/StubWebComponent.h"
+#include "support/WindowBench.h"
 #include "timelimit/Clock.h"
 
 namespace {
 
 constexpr int kDefaultNavigations = 1000;
 constexpr int kBlock = 100;
-
-// Completes every navigation at once, as an engine with no cost would.
-class InstantWebComponent : public StubWebComponent {
-public:
-    explicit InstantWebComponent(QWidget* parent) : StubWebComponent({}, new QWidget(parent)) {}
-    void Navigate(const QString& address) override {
-        emit BeforeNavigate2(address);
-        m_location = address;
-        emit NavigateComplete2(address);
-    }
-};
-
-// A message would stop the run at a modal box: none may come.
-class NoDialogs : public QtDialogService {
-public:
-    void message(QWidget*, const QString& text, const QString&) override {
-        std::fprintf(stderr, "bench_navigation: unexpected message: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
-
-// A folder in memory where there is one, so that the visit row's flush to disk does not
-// hide the rest of the window's work.
-QString scratchParent() {
-    return QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
-                                                              : QDir::tempPath();
-}
 
 // The services of one browser window in `appDir`, which holds an empty database.
 struct Services {

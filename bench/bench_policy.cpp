@@ -125,9 +125,8 @@ int benchPolicy(const QString& database, int calls) {
                          return verdictHolds();
                      }));
             printRow(QStringLiteral("  domain scan only, %1").arg(scan.name), profile.name,
-                     timeEach("domainAllows", calls * kScanCallsFactor, [&] {
-                         return policy.domainAllows(scan.address) == scan.allowed;
-                     }));
+                     timeEach("domainAllows", calls * kScanCallsFactor,
+                              [&] { return policy.domainAllows(scan.address) == scan.allowed; }));
         }
     }
     return 4 * calls;

@@ -25,20 +25,12 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
+#include "support/WindowBench.h"
 #include "timelimit/Clock.h"
 
 namespace {
 
 constexpr int kRuns = 7;
-
-// A database message would stop the start-up at a modal box: none may come.
-class NoDialogs : public QtDialogService {
-public:
-    void message(QWidget*, const QString& text, const QString&) override {
-        std::fprintf(stderr, "bench_startup: unexpected message: %s\n", qPrintable(text));
-        std::exit(1);
-    }
-};
 
 // One start-up in a fresh application directory holding a copy of `database`; the copy
 // is not timed. Milliseconds, or a negative number when the window did not appear.

@@ -19,8 +19,8 @@
 #include <functional>
 #include <vector>
 
-#include "state/DatabaseCompactor.h"
 #include "state/AppPaths.h"
+#include "state/DatabaseCompactor.h"
 #include "state/LinksDatabase.h"
 #include "support/BenchLog.h"
 

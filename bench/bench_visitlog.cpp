@@ -34,28 +34,20 @@
 #include "AdminLogBench.h"
 #include "dialogs/VisitLogModel.h"
 #include "dialogs/VisitLogViewer.h"
-#include "services/AppServices.h"
 #include "platform/QtDialogService.h"
+#include "services/AppServices.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
+#include "support/Timing.h"
 
 namespace {
 
 constexpr int kRuns = 3;
 constexpr int kAppends = 300;
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double milliseconds(const std::function<void()>& step) {
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed() / 1e6;
-}
+using Timing::median;
+using Timing::milliseconds;
 
 long peakKilobytes() {
     rusage usage{};

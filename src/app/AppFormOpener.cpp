@@ -53,6 +53,8 @@ void AppFormOpener::openAdminLog(QWidget* parent, bool fromWizard) {
                                insideWizard ? Origin::Wizard : Origin::VisitLog))
         return;
     AdminLogDialog log(m_services, QDate::currentDate(), QTimeZone::systemTimeZone(), parent);
+    log.setEntryValidator(AllowSiteProposal::editorValidator(m_services.settings()));
+    log.setDeliveryStatus(m_delivery);
     log.exec();
 }
 

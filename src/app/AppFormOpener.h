@@ -7,6 +7,7 @@
 #include "services/AppServices.h"
 #include "services/FormOpener.h"
 
+class DeliveryStatusSource;
 class TimeLimitRuntime;
 
 // Opens the program's own forms as modal dialogs.
@@ -27,6 +28,8 @@ public:
 
     // The running time limit and reminders the two dialogs change; without it they say so.
     void setTimeLimit(TimeLimitRuntime* timeLimit) { m_timeLimit = timeLimit; }
+    // This machine's delivery to the central log, shown in the administrator's log; may be null.
+    void setDeliveryStatus(const DeliveryStatusSource* delivery) { m_delivery = delivery; }
     // Called when the wizard closes after a browsing policy setting changed in it.
     void setPolicyChangedHandler(std::function<void()> handler) {
         m_policyChanged = std::move(handler);
@@ -37,5 +40,6 @@ private:
     QPointer<TipOfTheDayDialog> m_tip;
     TimeLimitRuntime* m_timeLimit = nullptr;
     bool m_wizardOpen = false;
+    const DeliveryStatusSource* m_delivery = nullptr;
     std::function<void()> m_policyChanged;
 };

@@ -37,6 +37,8 @@ public:
     // after the caller has returned, every browser window closes and one fresh window opens.
     void replaceWindowsLater();
     void replaceWindows();
+    // Every browser window closes, whatever the exit lock; each is deleted from the event loop.
+    void closeAllWindows();
     // Ctrl+Alt+A: the wizard of the active browser window (which asks for the password),
     // the way to it while the administrator's commands are hidden from the menus.
     void openAdminCommands();
@@ -70,7 +72,6 @@ private:
     void navigateMenuBarByKeyboard();
     void applyIcon();
     void applyCaption();
-    void closeAllWindows();
     bool exitAdmitted();
     int openWindowCount() const;
 

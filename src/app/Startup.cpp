@@ -8,10 +8,13 @@
 #include "app/AppIdentity.h"
 #include "app/CentralStartup.h"
 #include "app/FrameWindow.h"
+#include "app/IdleReset.h"
+#include "app/KioskSession.h"
 #include "app/SandboxRequirement.h"
 #include "app/SplashWindow.h"
 #include "app/TerminationRequest.h"
 #include "app/TimeLimitRuntime.h"
+#include "platform/FreshProfiles.h"
 #include "platform/QtDialogService.h"
 #include "platform/QtProcessLauncher.h"
 #include "platform/QtSpeaker.h"
@@ -46,9 +49,6 @@ int run(QApplication& application) {
         dialogs.message(nullptr, refusal);
         return 1;
     }
-    QWebEngineProfile* profile =
-        QtWebComponent::createProfile(QStringLiteral("Zelvo"), &application);
-
     const std::unique_ptr<Clock> clock = makeSystemClock();
     BrowserContext context;
     context.clock = clock.get();
@@ -59,7 +59,17 @@ int run(QApplication& application) {
     context.store = &store;
     context.dialogs = &dialogs;
     context.launcher = &launcher;
-    context.webComponents = QtWebComponent::factory(profile);
+    // A visitor's session that ended without its reset leaves nothing for the next one.
+    KioskSession::clearLeftovers(context.paths);
+    // Fresh sessions share no persistent profile: nothing of a visitor reaches the disk.
+    std::unique_ptr<KioskSession> session;
+    if (context.settings().freshSessions()) {
+        session = std::make_unique<KioskSession>(context.paths, dialogs, &FreshProfiles::create);
+        context.webComponents = session->webComponents();
+    } else {
+        context.webComponents = QtWebComponent::factory(
+            QtWebComponent::createProfile(QStringLiteral("Zelvo"), &application));
+    }
     AppFormOpener forms(context);
     context.forms = &forms;
 
@@ -69,7 +79,21 @@ int run(QApplication& application) {
     timeLimit.attachTo(context);
     forms.setTimeLimit(&timeLimit);
 
-    FrameWindow frame(context);
+    // The browser windows of a fresh session record the files they save and can end it.
+    BrowserContext frameContext = context;
+    if (session) {
+        frameContext.dialogs = &session->dialogs();
+        frameContext.endSession = [&session] { session->endSession(); };
+    }
+    FrameWindow frame(frameContext);
+    std::unique_ptr<IdleReset> idleReset;
+    if (session) {
+        session->attach(&frame);
+        if (const int minutes = context.settings().idleMinutes(); minutes > 0) {
+            idleReset = std::make_unique<IdleReset>(*clock, minutes, &frame,
+                                                    [&session] { session->endSession(); });
+        }
+    }
     frame.followReminders(timeLimit.reminders(), speaker.get());
     const TerminationRequest termination;
     // A close that arrives while the session manager asks the program to save its data
@@ -91,15 +115,18 @@ int run(QApplication& application) {
     timeLimit.start();
     frame.load();
     const std::unique_ptr<CentralDelivery> delivery = startCentralDelivery(context.paths, store);
+    forms.setDeliveryStatus(delivery.get());
     int exitCode = 0;
     // A request that came while the load's dialogs were open has ended their loops already.
     if (!termination.requested()) {
         frame.showAsSet();
+        if (idleReset) idleReset->start();
         exitCode = application.exec();
     }
     // Every loop has ended and no dialog is left on the stack: the frame unloads here unless
     // the user closed it already.
     frame.unload();
+    if (session) session->finish();
     // At most a second; an unfinished batch is sent again at the next start.
     if (delivery) delivery->stop();
     return exitCode;

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 
 #include "browser/BookmarkFile.h"
-#include "services/DialogService.h"
 #include "platform/FolderConfinement.h"
 #include "platform/WebComponent.h"
+#include "services/DialogService.h"
 
 namespace BookmarkCommands {
 

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "browser/LayoutProfile.h"
-#include "services/AppServices.h"
 #include "platform/WebComponent.h"
+#include "services/AppServices.h"
 
 class BrowserWindow;
 class Clock;
@@ -35,4 +35,6 @@ struct BrowserContext : AppServices {
     TimeLimitMonitor* timeLimit = nullptr;
     // Grants extra time for today once the administrator password is given; true when granted.
     std::function<bool(QWidget* parent)> grantExtraTime;
+    // Ends the visitor's session (File > End Session); null unless fresh sessions are on.
+    std::function<void()> endSession;
 };

@@ -64,7 +64,7 @@ void BrowserNotice::followCovered() {
     const int height =
         qMin(area.height(),
              heightForWidth(area.width()) > 0 ? heightForWidth(area.width()) : sizeHint().height());
-    const int top = m_edge == Edge::Bottom ? area.y() + area.height() - height
+    const int top = m_edge == Edge::Bottom            ? area.y() + area.height() - height
                     : m_above && !m_above->isHidden() ? m_above->geometry().bottom() + 1
                                                       : area.y();
     setGeometry(area.x(), top, area.width(), qMin(height, area.bottom() + 1 - top));

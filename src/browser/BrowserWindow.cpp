@@ -125,35 +125,31 @@ void BrowserWindow::createMenus() {
         actions.value(MenuCommand::Wizard)->setVisible(false);
         actions.value(MenuCommand::ViewLog)->setVisible(false);
     }
+    // Only a fresh session can be ended.
+    if (!m_context.endSession) delete actions.value(MenuCommand::EndSession);
     if (m_profile.emailTitleOpensMailClient) {
         QMenu* email = menuBar()->findChild<QMenu*>(QStringLiteral("Email"));
         connect(email, &QMenu::aboutToShow, this, [this] { m_commands->openMailClient(); });
     }
 }
 
+// The commands a window runs itself; every other one is the menu commands'.
 void BrowserWindow::runMenuCommand(MenuCommand command) {
-    switch (command) {
-        case MenuCommand::NewBrowser:
-            newBrowser();
-            return;
-        case MenuCommand::OpenBookMark:
-            openBookMark();
-            return;
-        case MenuCommand::AddBookMark:
-            addBookMark();
-            return;
-        case MenuCommand::ToggleMain:
-            toggleMain();
-            return;
-        case MenuCommand::ToggleCustom:
-            toggleCustom();
-            return;
-        case MenuCommand::ToggleStatusBar:
-            toggleStatusBar();
-            return;
-        default:
-            m_commands->run(command);
-            return;
+    const QHash<MenuCommand, std::function<void()>> own{
+        {MenuCommand::NewBrowser, [this] { newBrowser(); }},
+        {MenuCommand::EndSession,
+         [this] {
+             if (m_context.endSession) m_context.endSession();
+         }},
+        {MenuCommand::OpenBookMark, [this] { openBookMark(); }},
+        {MenuCommand::AddBookMark, [this] { addBookMark(); }},
+        {MenuCommand::ToggleMain, [this] { toggleMain(); }},
+        {MenuCommand::ToggleCustom, [this] { toggleCustom(); }},
+        {MenuCommand::ToggleStatusBar, [this] { toggleStatusBar(); }}};
+    if (const auto step = own.value(command)) {
+        step();
+    } else {
+        m_commands->run(command);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "browser/CustomCommand.h"
-#include "services/ProcessLauncher.h"
 #include "platform/WebComponent.h"
+#include "services/ProcessLauncher.h"
 #include "state/ToolbarSlots.h"
 
 namespace {

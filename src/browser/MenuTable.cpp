@@ -12,6 +12,7 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         {Row::Menu, "File", "&File", C::None},
         {Row::Item, "NewBrowser", "&New Browser", C::NewBrowser},
+        {Row::Item, "EndSession", "&End Session", C::EndSession},
         {Row::Item, "OpenFile", "&Open File", C::OpenFile},
         {Row::Item, "SaveAs", "&Save As", C::SaveAs},
         {Row::Item, "PageSetup", "Pa&ge Setup", C::PageSetup},

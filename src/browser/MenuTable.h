@@ -11,6 +11,7 @@ class QMenuBar;
 enum class MenuCommand {
     None,  // a menu title with a drop-down
     NewBrowser,
+    EndSession,
     OpenFile,
     SaveAs,
     PageSetup,

@@ -6,6 +6,7 @@
 
 #include "browser/LayoutProfile.h"
 #include "policy/AddressMatcher.h"
+#include "state/VisitText.h"
 
 class AppPaths;
 class AppSettings;
@@ -42,7 +43,7 @@ public:
     };
 
     static constexpr int kMaxAllowedDomains = 1000;
-    static inline const QString kRestrictionAttempt = QStringLiteral(" RESTRICTION ATTEMPT");
+    static inline const QString kRestrictionAttempt = VisitText::kRefusedSuffix;
     // The page a window shows when its refused page has nothing to go back to.
     static inline const QString kBlankPage = QStringLiteral("about:blank");
 

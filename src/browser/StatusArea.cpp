@@ -9,9 +9,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "timelimit/Clock.h"
 #include "platform/LockKeys.h"
 #include "platform/ScreenMetrics.h"
+#include "timelimit/Clock.h"
 
 namespace {
 
@@ -172,7 +172,8 @@ void StatusArea::resetAnimation() {
 }
 
 void StatusArea::refreshPanels() {
-    m_date->setText(QLocale().toString(m_clock.wallUtc().toLocalTime().date(), QLocale::ShortFormat));
+    m_date->setText(
+        QLocale().toString(m_clock.wallUtc().toLocalTime().date(), QLocale::ShortFormat));
     showKeyState(m_numLock, QStringLiteral("NUM"), LockKeys::state(LockKeys::Key::NumLock));
     showKeyState(m_capsLock, QStringLiteral("CAPS"), LockKeys::state(LockKeys::Key::CapsLock));
     showKeyState(m_scrollLock, QStringLiteral("SCRL"), LockKeys::state(LockKeys::Key::ScrollLock));

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "central/CentralVisit.h"
 #include "central/PgConnection.h"
+#include "state/VisitText.h"
 
 namespace {
 
@@ -109,6 +109,9 @@ QString CentralUploader::deliverQueued() {
         const QString error = send(batch.value);
         if (!error.isEmpty()) return error;
         recordDelivery();
+        // A short batch emptied the queue: what comes meanwhile waits for the next poll, so
+        // the queue is not read again and again while navigations are adding to it.
+        if (batch.value.size() < m_options.batchSize) return QString();
     }
     return QString();
 }
@@ -130,8 +133,8 @@ QString CentralUploader::send(const QList<CentralOutbox::Row>& rows) {
             insert.addBindValue(row.visitedAtMs ? QVariant(*row.visitedAtMs)
                                                 : QVariant(QMetaType::fromType<qint64>()));
             insert.addBindValue(row.text);
-            insert.addBindValue(nullableText(CentralVisit::hostOf(row.text)));
-            insert.addBindValue(CentralVisit::isRefused(row.text));
+            insert.addBindValue(nullableText(VisitText::host(row.text)));
+            insert.addBindValue(VisitText::isRefused(row.text));
         }
         if (!insert.exec()) {
             const QString error = PgConnection::message(insert.lastError());

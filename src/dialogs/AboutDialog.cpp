@@ -2,11 +2,10 @@
 
 #include "dialogs/SystemInformation.h"
 #include "platform/DesktopPrograms.h"
-#include "services/DialogService.h"
 #include "platform/Pictures.h"
-#include "widgets/PictureBox.h"
+#include "services/DialogService.h"
 #include "ui_AboutDialog.h"
-
+#include "widgets/PictureBox.h"
 
 AboutDialog::AboutDialog(const AppServices& services, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>()), m_services(services) {

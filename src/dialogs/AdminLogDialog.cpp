@@ -4,7 +4,9 @@
 #include <QChartView>
 #include <QHeaderView>
 
+#include "central/CentralSettings.h"
 #include "dialogs/AdminLogModel.h"
+#include "dialogs/CentralLogView.h"
 #include "dialogs/DayChart.h"
 #include "services/DialogService.h"
 #include "state/LinksDatabase.h"
@@ -71,6 +73,7 @@ AdminLogDialog::AdminLogDialog(const AppServices& services, QDate today, QTimeZo
     connect(m_ui->cmdExport, &QPushButton::clicked, this, &AdminLogDialog::exportRows);
     connect(m_ui->tabLog, &QTabWidget::currentChanged, this, [this] {
         if (m_ui->tabLog->currentWidget() == m_ui->tabDays) showPicture();
+        if (m_ui->tabLog->currentWidget() == m_ui->tabCentral) openCentralLog();
     });
     connect(m_ui->cmdAllow, &QPushButton::clicked, this, &AdminLogDialog::allowSelected);
     connect(m_ui->tblVisits->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -140,6 +143,15 @@ void AdminLogDialog::showHosts(const QList<VisitLogQuery::HostCount>& hosts) {
         m_ui->lstHosts->addItem(QStringLiteral("%1 (%2)").arg(host.host).arg(host.visits));
 }
 
+void AdminLogDialog::openCentralLog() {
+    if (!m_central)
+        m_central = new CentralLogView({m_ui->cboMachine, m_ui->cboUser, m_ui->tblCentral,
+                                        m_ui->lblCentralState, m_ui->lblDelivery},
+                                       CentralSettings::read(*m_services.store),
+                                       *m_services.dialogs, m_delivery, this);
+    m_central->open();
+}
+
 void AdminLogDialog::exportRows() {
     const QString file = m_services.dialogs->saveFileName(this, exportTitle(), exportFilter(),
                                                           QStringLiteral("visit-log.csv"));
@@ -190,7 +202,6 @@ void AdminLogDialog::allowSelected() {
         if (problem.isEmpty()) break;
         m_services.dialogs->message(this, problem);
     }
-    const QString error =
-        LinksDatabase(m_services.paths.database()).addDomain(entry);
+    const QString error = LinksDatabase(m_services.paths.database()).addDomain(entry);
     m_services.dialogs->message(this, error.isEmpty() ? addedMessage(entry) : error);
 }

@@ -11,6 +11,8 @@
 #include "state/VisitLogQuery.h"
 
 class AdminLogModel;
+class CentralLogView;
+class DeliveryStatusSource;
 class QChart;
 
 namespace Ui {
@@ -20,8 +22,10 @@ class AdminLogDialog;
 // `frmAdminLog`: the administrator's reading of the visit log. The newest visits first with
 // their local time, the refused ones marked; filters by text, refusal and dates; how many
 // rows match; a per-day chart of the last 30 days and the most visited hosts, both following
-// the filters (read when their tab is shown); and an export of every matching row to a CSV file in
-// the download folder. It reads the log as it was when opened, and changes nothing in it.
+// the filters (read when their tab is shown); the central log of every machine, with this
+// machine's delivery state (read when its tab is shown); and an export of every matching row to a
+// CSV file in the download folder. It reads the log as it was when opened, and changes nothing in
+// it.
 class AdminLogDialog : public QDialog {
     Q_OBJECT
 
@@ -46,6 +50,8 @@ public:
     // The check an entry must pass before "Allow this site" adds it; by default the basic
     // one, where the program plugs in the domain list editor's.
     void setEntryValidator(AllowSiteProposal::Validator validator);
+    // This machine's delivery to the central log, for the central log tab; null when none.
+    void setDeliveryStatus(const DeliveryStatusSource* delivery) { m_delivery = delivery; }
 
 public slots:
     // Reads the list, the count, the chart and the hosts again for the current filter.
@@ -60,6 +66,7 @@ private:
     void showHosts(const QList<VisitLogQuery::HostCount>& hosts);
     const VisitLogQuery::Row* selectedRow() const;
     void updateAllowButton();
+    void openCentralLog();
 
     std::unique_ptr<Ui::AdminLogDialog> m_ui;
     AppServices m_services;
@@ -72,4 +79,6 @@ private:
     QTimer m_typingPause;
     bool m_pictureStale = true;
     AllowSiteProposal::Validator m_validator = AllowSiteProposal::basicProblem;
+    const DeliveryStatusSource* m_delivery = nullptr;
+    CentralLogView* m_central = nullptr;  // made when its tab is first shown
 };

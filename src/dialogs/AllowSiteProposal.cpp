@@ -1,13 +1,11 @@
 #include "dialogs/AllowSiteProposal.h"
 
+#include "policy/RuleTester.h"
 #include "state/AppSettings.h"
-#include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
-AllowSiteProposal::MatchRule AllowSiteProposal::ruleIn(const SettingsStore& settings) {
-    const QString value = settings.read(SettingsKeys::kRestriction, kMatchKey).trimmed();
-    return value.compare(QLatin1String(kHostRule), Qt::CaseInsensitive) == 0 ? MatchRule::Host
-                                                                             : MatchRule::Contains;
+AllowSiteProposal::MatchRule AllowSiteProposal::ruleIn(const AppSettings& settings) {
+    return settings.matchesWholeSites() ? MatchRule::Host : MatchRule::Contains;
 }
 
 AllowSiteProposal::Outcome AllowSiteProposal::propose(const VisitLogQuery::Row& row, MatchRule rule,
@@ -21,8 +19,14 @@ AllowSiteProposal::Outcome AllowSiteProposal::propose(const VisitLogQuery::Row& 
 
 AllowSiteProposal::Outcome AllowSiteProposal::propose(const VisitLogQuery::Row& row,
                                                       SettingsStore& settings) {
-    const bool familySite = AppSettings(settings).familySiteOnly();
-    return propose(row, ruleIn(settings), familySite, settings.lockedDomains().has_value());
+    const AppSettings view(settings);
+    return propose(row, ruleIn(view), view.familySiteOnly(), settings.lockedDomains().has_value());
+}
+
+AllowSiteProposal::Validator AllowSiteProposal::editorValidator(const AppSettings& settings) {
+    const ::MatchRule rule =
+        settings.matchesWholeSites() ? ::MatchRule::Host : ::MatchRule::Contains;
+    return [rule](const QString& entry) { return RuleTester::entryProblem(rule, entry); };
 }
 
 QString AllowSiteProposal::basicProblem(const QString& entry) {

@@ -5,6 +5,7 @@
 
 #include "state/VisitLogQuery.h"
 
+class AppSettings;
 class SettingsStore;
 
 // What "Allow this site" offers for a row of the visit log: the entry to add to the allowed
@@ -29,12 +30,16 @@ public:
     // An empty text when the entry is valid, else the reason.
     using Validator = std::function<QString(const QString& entry)>;
 
-    // The rule the settings name; the substring rule when they name none.
-    static MatchRule ruleIn(const SettingsStore& settings);
+    // The rule in force, as the settings view reads it for every other part of the program.
+    static MatchRule ruleIn(const AppSettings& settings);
     static Outcome propose(const VisitLogQuery::Row& row, MatchRule rule, bool familySiteMode,
                            bool listLocked);
     // Reads the rule, family-site mode and the lock from `settings`.
     static Outcome propose(const VisitLogQuery::Row& row, SettingsStore& settings);
+
+    // The domain list editor's check of an entry under the rule in force: under `Host` an
+    // entry must name a site (not a public suffix such as "co.uk").
+    static Validator editorValidator(const AppSettings& settings);
 
     // The check the domain list editor makes where no stricter validator is plugged in: an
     // entry must not be empty, nor hold blanks, which no address contains.
@@ -44,8 +49,4 @@ public:
     static QString familySiteMessage();
     static QString lockedMessage();
     static QString noHostMessage();
-
-    static inline const char* const kMatchKey = "Match";
-    static inline const char* const kHostRule = "Host";
-    static inline const char* const kContainsRule = "Contains";
 };

@@ -1,16 +1,12 @@
 #include "dialogs/SystemInformation.h"
 
-#include "services/AppServices.h"
 #include "platform/DesktopPrograms.h"
+#include "services/AppServices.h"
 #include "services/ProcessLauncher.h"
 
 namespace SystemInformation {
 
-namespace {
-
-
-
-}  // namespace
+namespace {}  // namespace
 
 QString unavailableMessage() {
     return QStringLiteral("System Information Is Unavailable At This Time");

@@ -28,8 +28,7 @@ TipOfTheDayDialog::TipOfTheDayDialog(const AppServices& services, QWidget* paren
 TipOfTheDayDialog::~TipOfTheDayDialog() = default;
 
 bool TipOfTheDayDialog::LoadTips() {
-    const std::optional<QStringList> tips =
-        TipFile::read(m_services.paths.tipFile());
+    const std::optional<QStringList> tips = TipFile::read(m_services.paths.tipFile());
     if (!tips) return false;
     m_deck.setTips(*tips);
     PickRandomTip();

@@ -19,8 +19,7 @@ constexpr int kListHeight = 3180 / 15;
 VisitLogViewer::VisitLogViewer(const AppServices& services, QWidget* parent)
     : QDialog(parent), m_ui(std::make_unique<Ui::VisitLogViewer>()) {
     m_ui->setupUi(this);
-    m_model =
-        new VisitLogModel(services.paths.database(), this);
+    m_model = new VisitLogModel(services.paths.database(), this);
     m_ui->Visitations->setModel(m_model);
     m_ui->Visitations->setFixedHeight(kListHeight);
 

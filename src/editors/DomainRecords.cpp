@@ -17,8 +17,9 @@ QString loadFailure(const QString& error) {
 }
 
 QString startPageWarning(const QString& domain) {
-    return QStringLiteral("The deletion was listed as part of the default home page "
-                          "designation. Unless the default home page is changed, on startup ") +
+    return QStringLiteral(
+               "The deletion was listed as part of the default home page "
+               "designation. Unless the default home page is changed, on startup ") +
            domain + QStringLiteral(" will be allowed.  Please make a note of it. ");
 }
 
@@ -36,7 +37,8 @@ std::optional<RecordOutcome> DomainRecords::refusal(const QString& entry) const 
     if (problem.isEmpty()) return std::nullopt;
     RecordOutcome outcome;
     outcome.status = RecordOutcome::Status::Refused;
-    outcome.messages << QStringLiteral("\"%1\" cannot be an allowed domain.  %2").arg(entry, problem);
+    outcome.messages
+        << QStringLiteral("\"%1\" cannot be an allowed domain.  %2").arg(entry, problem);
     return outcome;
 }
 

@@ -45,8 +45,7 @@ RecordOutcome QuickLinkRecords::add(const QStringList& fields) const {
     return outcome;
 }
 
-RecordOutcome QuickLinkRecords::saveEdit(const QString& selected,
-                                         const QStringList& fields) const {
+RecordOutcome QuickLinkRecords::saveEdit(const QString& selected, const QStringList& fields) const {
     if (selected.isEmpty()) return notRun();
     return afterChange(m_database.editLink(selected, fields.value(0), fields.value(1)));
 }

@@ -1,13 +1,11 @@
 #include "platform/SystemDirectories.h"
 
-#include <QDir>
+#include "state/ApplicationDirectory.h"
 
 namespace SystemDirectories {
 
 QString windowsDirectory() {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
-    return base + QStringLiteral("/Zelvo");
+    return ApplicationDirectory::userDirectory();
 }
 
 }  // namespace SystemDirectories

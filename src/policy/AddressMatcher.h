@@ -12,7 +12,6 @@ enum class MatchRule {
     Contains,  // an entry allows every address that contains its text anywhere
 };
 
-
 // Decides addresses against the allowed list, and tells which entry allowed one.
 class AddressMatcher {
 public:

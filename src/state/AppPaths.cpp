@@ -23,11 +23,12 @@ QString existingSpelling(const QString& directory, const QString& name) {
 AppPaths::AppPaths(const QString& applicationDirectory, const QString& pagesDirectory)
     : m_directory(QDir::cleanPath(applicationDirectory)),
       m_pages(QDir::cleanPath(pagesDirectory)),
-      m_database(QDir(m_directory).filePath(
-          existingSpelling(m_directory, QString::fromLatin1(kDatabase)))) {}
+      m_database(QDir(m_directory)
+                     .filePath(existingSpelling(m_directory, QString::fromLatin1(kDatabase)))) {}
 
 AppPaths AppPaths::withPagesInside(const QString& applicationDirectory) {
-    return AppPaths(applicationDirectory, QDir(applicationDirectory).filePath(QStringLiteral("pages")));
+    return AppPaths(applicationDirectory,
+                    QDir(applicationDirectory).filePath(QStringLiteral("pages")));
 }
 
 QString AppPaths::databaseFileName() {
@@ -51,6 +52,14 @@ QStringList AppPaths::lockFiles() const {
 
 QString AppPaths::tipFile() const {
     return QDir(m_directory).filePath(QStringLiteral("T34.txt"));
+}
+
+QString AppPaths::sessionFileList() const {
+    return QDir(m_directory).filePath(QStringLiteral("SessionFiles.txt"));
+}
+
+QString AppPaths::sessionResetMarker() const {
+    return QDir(m_directory).filePath(QStringLiteral("SessionResetDue"));
 }
 
 QString AppPaths::shippedPage(const QString& name) const {

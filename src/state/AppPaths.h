@@ -32,6 +32,10 @@ public:
     // The lock files the database engine may leave behind.
     QStringList lockFiles() const;
     QString tipFile() const;
+    // A fresh session's saved files, one path a line, and the marker of a session that has
+    // something to clear; both outlive a crash, so the next start finishes the reset.
+    QString sessionFileList() const;
+    QString sessionResetMarker() const;
     // The address of a shipped page, e.g. "home.html".
     QString shippedPage(const QString& name) const;
     QString vendorHome() const;

@@ -115,6 +115,24 @@ bool AppSettings::setAdminCommandsHidden(bool hidden) const {
     return write(K::kKiosk, K::kHideAdminCommands, QString::fromLatin1(hidden ? kOn : kOff));
 }
 
+bool AppSettings::freshSessionsStored() const {
+    return isOn(read(K::kKiosk, K::kFreshSessions));
+}
+
+bool AppSettings::setFreshSessions(bool on) const {
+    return write(K::kKiosk, K::kFreshSessions, QString::fromLatin1(on ? kOn : kOff));
+}
+
+int AppSettings::idleMinutes() const {
+    bool ok = false;
+    const int minutes = read(K::kKiosk, K::kIdleMinutes).trimmed().toInt(&ok);
+    return ok && minutes > 0 ? minutes : 0;
+}
+
+bool AppSettings::setIdleMinutes(int minutes) const {
+    return write(K::kKiosk, K::kIdleMinutes, QString::number(qMax(0, minutes)));
+}
+
 QString AppSettings::iconFile() const {
     return read(K::kIcon, K::kFirstKey);
 }

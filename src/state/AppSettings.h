@@ -54,6 +54,13 @@ public:
     bool setFullScreen(bool on) const;
     bool adminCommandsHidden() const;
     bool setAdminCommandsHidden(bool hidden) const;
+    // Each visitor gets an engine profile that holds nothing; an idle reset (minutes > 0)
+    // turns fresh sessions on too.
+    bool freshSessionsStored() const;
+    bool setFreshSessions(bool on) const;
+    int idleMinutes() const;
+    bool setIdleMinutes(int minutes) const;
+    bool freshSessions() const { return freshSessionsStored() || idleMinutes() > 0; }
 
     QString iconFile() const;
     bool setIconFile(const QString& file) const;

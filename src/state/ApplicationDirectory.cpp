@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-
 #ifndef ZELVO_SHARED_DATA_FROM_BIN
 #error "ZELVO_SHARED_DATA_FROM_BIN must name the installed data folder from the program's"
 #endif

@@ -13,8 +13,8 @@
 #include <optional>
 #include <utility>
 
-#include "state/AppPaths.h"
 #include "SqliteConnection.h"
+#include "state/AppPaths.h"
 
 namespace {
 

@@ -26,7 +26,8 @@ inline constexpr char kButtonCount[] = "ButtonCount";  // key "Amount"
 // Key "Hash": the administrator password's hash; neither the first start nor re-initialise
 // clears it.
 inline constexpr char kPassword[] = "Password";
-// Keys "ExitLocked", "FullScreen", "HideAdminCommands": "1" = on.
+// Keys "ExitLocked", "FullScreen", "HideAdminCommands", "FreshSessions": "1" = on;
+// "IdleMinutes": a whole number of minutes, 0 or empty = off.
 inline constexpr char kKiosk[] = "Kiosk";
 
 // Key "Match" of `Restriction`: how an allowed domain matches an address. Empty (settings
@@ -44,6 +45,8 @@ inline constexpr char kHash[] = "Hash";
 inline constexpr char kExitLocked[] = "ExitLocked";
 inline constexpr char kFullScreen[] = "FullScreen";
 inline constexpr char kHideAdminCommands[] = "HideAdminCommands";
+inline constexpr char kFreshSessions[] = "FreshSessions";
+inline constexpr char kIdleMinutes[] = "IdleMinutes";
 
 // Toolbar slots that the first start and re-initialise clear: "0" to "100".
 inline constexpr int kClearedToolSlots = 101;

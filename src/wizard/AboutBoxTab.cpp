@@ -4,9 +4,9 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_AboutBoxTab.h"
-#include "wizard/ControlEvents.h"
 #include "widgets/LockedControls.h"
 #include "widgets/PictureBox.h"
+#include "wizard/ControlEvents.h"
 #include "wizard/WizardFileDialogs.h"
 
 namespace K = SettingsKeys;

@@ -3,8 +3,8 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "ui_CompanyProfileTab.h"
-#include "wizard/ControlEvents.h"
 #include "widgets/LockedControls.h"
+#include "wizard/ControlEvents.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "services/DomainEditorHost.h"
-#include "services/AppServices.h"
 #include "platform/FileChooser.h"
+#include "services/AppServices.h"
+#include "services/DomainEditorHost.h"
 #include "wizard/BrowsingOptions.h"
 
 class MatchRuleOption;

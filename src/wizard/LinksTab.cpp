@@ -13,10 +13,15 @@ LinksTab::LinksTab(const AppServices& services, QWidget* parent)
     m_ui->setupUi(this);
     RecordEditorForm::Options options;
     options.focusFieldOnEdit = true;
-    m_form = new RecordEditorForm(
-        {m_ui->NewRec, m_ui->AddRec, m_ui->DeleteRec, m_ui->CancelAddNew, m_ui->SaveEdit,
-         m_ui->BackToReg, m_ui->LinkList, {m_ui->LinkName, m_ui->URL}},
-        m_records, *m_services.dialogs, this, options);
+    m_form = new RecordEditorForm({m_ui->NewRec,
+                                   m_ui->AddRec,
+                                   m_ui->DeleteRec,
+                                   m_ui->CancelAddNew,
+                                   m_ui->SaveEdit,
+                                   m_ui->BackToReg,
+                                   m_ui->LinkList,
+                                   {m_ui->LinkName, m_ui->URL}},
+                                  m_records, *m_services.dialogs, this, options);
     m_ui->LinkName->installEventFilter(this);
     m_ui->URL->installEventFilter(this);
     connect(m_ui->Command9, &QPushButton::clicked, this, &LinksTab::closeRequested);

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/DesktopPrograms.h"
-#include "services/DialogService.h"
 #include "platform/FileChooser.h"
+#include "services/DialogService.h"
 #include "services/ProcessLauncher.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"

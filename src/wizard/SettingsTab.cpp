@@ -1,5 +1,8 @@
 #include "wizard/SettingsTab.h"
 
+#include <QSignalBlocker>
+#include <QSpinBox>
+
 #include "state/SettingsKeys.h"
 #include "ui_SettingsTab.h"
 #include "widgets/LockedControls.h"
@@ -34,6 +37,8 @@ void SettingsTab::showKioskOptions() {
          &AppSettings::setFullScreen},
         {m_ui->KioskHideAdmin, K::kHideAdminCommands, &AppSettings::adminCommandsHidden,
          &AppSettings::setAdminCommandsHidden},
+        {m_ui->KioskFreshSessions, K::kFreshSessions, &AppSettings::freshSessionsStored,
+         &AppSettings::setFreshSessions},
     };
     for (const auto& option : options) {
         QCheckBox* box = option.box;
@@ -47,4 +52,15 @@ void SettingsTab::showKioskOptions() {
             if (!(current.*write)(ticked)) box->setChecked((current.*read)());
         });
     }
+    QSpinBox* idle = m_ui->KioskIdleMinutes;
+    idle->setValue(settings.idleMinutes());
+    LockedControls::apply(*m_services.store, idle, QString::fromLatin1(K::kKiosk),
+                          QString::fromLatin1(K::kIdleMinutes));
+    connect(idle, &QSpinBox::valueChanged, this, [this, idle](int minutes) {
+        const AppSettings current = m_services.settings();
+        if (!current.setIdleMinutes(minutes)) {
+            const QSignalBlocker quiet(idle);
+            idle->setValue(current.idleMinutes());
+        }
+    });
 }

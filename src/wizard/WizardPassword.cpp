@@ -60,6 +60,5 @@ bool WizardPassword::choose(QWidget* parent) const {
 }
 
 bool WizardPassword::remove(QWidget* parent) const {
-    return admit(parent) &&
-           m_settings.setPasswordHash(QString());
+    return admit(parent) && m_settings.setPasswordHash(QString());
 }

@@ -12,6 +12,7 @@
 #include "platform/AdminPassword.h"
 #include "state/AppSettings.h"
 #include "state/LinksDatabase.h"
+#include "state/SessionFiles.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
@@ -141,6 +142,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(SettingsStore(run.settingsFile())
                                       .read(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone),
                                   QStringLiteral("1"), 30000);
+        // The start page's visit is in before the signal, so the count below does not race it.
+        QTRY_COMPARE_WITH_TIMEOUT(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 2,
+                                  30000);
         QVERIFY(createLockFiles(run.appDir.path()));
 
         ::kill(run.process.processId(), signalNumber);
@@ -149,7 +153,40 @@ private slots:
         QCOMPARE(run.process.exitCode(), 0);
         QCOMPARE(lockFilesLeft(run.appDir.path()), QStringList());
         QVERIFY(!QFile::exists(run.appFile(QStringLiteral("crush.mdb"))));
-        QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 1);
+        QCOMPARE(LinksDatabase(db).count(LinksDatabase::Table::Visited).value, 2);
+        QCOMPARE(LinksDatabase(db).listInKeyOrder(LinksDatabase::Table::Visited).value.first(),
+                 QStringLiteral("http://kept.example/"));
+    }
+
+    // A fresh session cut short (the program killed, the power cut) left its saved files
+    // listed: the next start deletes them before the first window, and nothing else.
+    void resetLeftDueRunsAtTheNextStart() {
+        Run run;
+        QTemporaryDir downloads;
+        const QString left = downloads.filePath(QStringLiteral("page.html"));
+        const QString kept = downloads.filePath(QStringLiteral("own.pdf"));
+        for (const QString& file : {left, kept}) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+        }
+        const AppPaths paths = AppPaths::withPagesInside(run.appDir.path());
+        QVERIFY(SessionFiles(paths).record(left));
+        QVERIFY(LinksDatabase::createEmpty(run.appFile(QStringLiteral("Links.mdb"))).isEmpty());
+        QVERIFY(
+            SettingsStore(run.settingsFile())
+                .write(SettingsKeys::kKiosk, SettingsKeys::kFreshSessions, QStringLiteral("1")));
+        QVERIFY(run.start(QStringLiteral(ZELVO_EXECUTABLE)));
+
+        QTRY_COMPARE_WITH_TIMEOUT(SettingsStore(run.settingsFile())
+                                      .read(SettingsKeys::kInstall, SettingsKeys::kFirstStartDone),
+                                  QStringLiteral("1"), 30000);
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(QFile::exists(kept));
+        QVERIFY(!SessionFiles(paths).resetDue());
+
+        run.end(Ending::Terminate);
+        QVERIFY(run.process.waitForFinished(30000));
+        QCOMPARE(run.process.exitCode(), 0);
     }
 
     // The first page comes before anything its window does not need: neither the print

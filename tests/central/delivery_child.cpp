@@ -4,8 +4,8 @@
 // sent, or committed but still queued), prints "in batch" and waits to be killed.
 
 #include <QCoreApplication>
-#include <QThread>
 #include <cstdio>
+#include <cstdlib>
 
 #include "central/CentralDelivery.h"
 
@@ -33,7 +33,10 @@ int main(int argc, char* argv[]) {
         if (step != holdAt) return;
         std::printf("in batch\n");
         std::fflush(stdout);
-        for (;;) QThread::sleep(60);
+        // Held open until the parent kills this program; should the parent go first, its end
+        // of the input closes and the batch is abandoned, never committed.
+        std::getchar();
+        std::_Exit(1);
     };
     CentralDelivery delivery(options);
     delivery.start();

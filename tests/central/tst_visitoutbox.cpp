@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "CentralFixture.h"
-#include "central/CentralVisit.h"
 #include "state/AppPaths.h"
 #include "state/DatabaseCompactor.h"
+#include "state/VisitText.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ private slots:
 
         QCOMPARE(LinksDatabase(machine.file()).clearLog(), QString());
         QCOMPARE(machine.queued(), 10);
-        QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(QFileInfo(machine.file()).path())).compact(),
+        QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(QFileInfo(machine.file()).path()))
+                     .compact(),
                  DatabaseCompactor::Outcome::Compacted);
 
         machine.log({QStringLiteral("https://after.example/")});
@@ -161,8 +162,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, host);
         QFETCH(bool, refused);
-        QCOMPARE(CentralVisit::hostOf(text), host);
-        QCOMPARE(CentralVisit::isRefused(text), refused);
+        QCOMPARE(VisitText::host(text), host);
+        QCOMPARE(VisitText::isRefused(text), refused);
     }
 };
 

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "dialogs/AllowSiteProposal.h"
+#include "state/AppSettings.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
@@ -103,6 +104,20 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(bool, valid);
         QCOMPARE(AllowSiteProposal::basicProblem(entry).isEmpty(), valid);
+    }
+
+    // The program's check follows the rule in force: a public suffix names no site under the
+    // host rule, while the substring rule takes it.
+    void editorValidatorFollowsTheRule() {
+        QTemporaryDir dir;
+        SettingsStore settings(dir.filePath("user.ini"), dir.filePath("system.ini"));
+        QVERIFY(AppSettings(settings).setMatchesWholeSites(true));
+        const auto hostCheck = AllowSiteProposal::editorValidator(AppSettings(settings));
+        QVERIFY(!hostCheck(QStringLiteral("co.uk")).isEmpty());
+        QCOMPARE(hostCheck(QStringLiteral(".school.example")), QString());
+        QVERIFY(AppSettings(settings).setMatchesWholeSites(false));
+        QCOMPARE(AllowSiteProposal::editorValidator(AppSettings(settings))(QStringLiteral("co.uk")),
+                 QString());
     }
 };
 

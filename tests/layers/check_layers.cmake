@@ -17,7 +17,7 @@ set(allowed_services "state")
 set(allowed_central "state")
 set(allowed_platform "services;state")
 set(allowed_widgets "editors;platform;services;state")
-set(allowed_dialogs "widgets;editors;platform;services;timelimit;policy;state")
+set(allowed_dialogs "widgets;editors;platform;services;timelimit;policy;central;state")
 set(allowed_wizard "dialogs;widgets;editors;platform;services;timelimit;policy;state")
 set(allowed_browser "platform;services;timelimit;policy;state")
 set(allowed_app

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "state/ApplicationDirectory.h"
 #include "state/AppPaths.h"
+#include "state/ApplicationDirectory.h"
 
 using Files = QMap<QString, QByteArray>;
 Q_DECLARE_METATYPE(Files)
@@ -80,8 +80,7 @@ private slots:
         if (!user.isEmpty()) place(userDir, user);
         place(sharedDir, shared);
 
-        const AppPaths folders =
-            ApplicationDirectory::resolve(executableDir, userDir, sharedDir);
+        const AppPaths folders = ApplicationDirectory::resolve(executableDir, userDir, sharedDir);
 
         if (runsFromExecutableFolder) {
             QCOMPARE(folders.directory(), executableDir);

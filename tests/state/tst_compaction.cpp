@@ -172,7 +172,8 @@ void CompactionTest::compactionKeepsEveryRow() {
     QCOMPARE(rows.size(), 104);
     const qint64 sizeBefore = QFileInfo(file).size();
 
-    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Compacted);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(),
+             Outcome::Compacted);
 
     QCOMPARE(TestDatabase::dump(file), rows);
     QCOMPARE(fixture.entries(), QStringList{fileName});
@@ -251,7 +252,8 @@ void CompactionTest::everyTableOfTheFileIsCounted() {
     }
     const qint64 visits = TestDatabase::number(file, "SELECT COUNT(*) FROM Visited");
 
-    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Compacted);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(),
+             Outcome::Compacted);
 
     QCOMPARE(TestDatabase::number(file, "SELECT COUNT(*) FROM " + table), rows);
     QCOMPARE(TestDatabase::number(file, "SELECT COUNT(*) FROM Visited"), visits);
@@ -275,7 +277,8 @@ void CompactionTest::damagedDatabaseIsLeftByteIdentical() {
     const QString file = fixture.filePath("Links.mdb");
     QVERIFY(TestDatabase::writeBytes(file, content));
 
-    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Skipped);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(),
+             Outcome::Skipped);
 
     QCOMPARE(TestDatabase::readBytes(file), content);
     QCOMPARE(fixture.entries(), QStringList{"Links.mdb"});
@@ -301,7 +304,8 @@ void CompactionTest::unwritableDirectoryKeepsEveryRow() {
     const UnwritableDirectory unwritable(fixture.directory());
     if (unwritable.acceptsNewFiles()) QSKIP("This file system lets the test write anywhere.");
 
-    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Skipped);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(),
+             Outcome::Skipped);
 
     QCOMPARE(TestDatabase::readBytes(file), bytes);
     QCOMPARE(TestDatabase::dump(file), rows);
@@ -311,7 +315,8 @@ void CompactionTest::unwritableDirectoryKeepsEveryRow() {
 void CompactionTest::missingDatabaseIsReported() {
     const DatabaseFixture fixture(QString{});
 
-    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(), Outcome::Missing);
+    QCOMPARE(DatabaseCompactor(AppPaths::withPagesInside(fixture.directory())).compact(),
+             Outcome::Missing);
 
     QCOMPARE(fixture.entries(), QStringList());
 }

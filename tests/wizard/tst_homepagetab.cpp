@@ -352,7 +352,6 @@ private slots:
         QCOMPARE(box->toolTip(), LockedControls::toolTip());
         QVERIFY(!box->isChecked());
     }
-
 };
 
 int runHomePageTabTests(int argc, char** argv) {

@@ -5,13 +5,13 @@
 
 #include "DatabaseFixture.h"
 #include "DialogsFixture.h"
-#include "wizard/MaintenanceCommands.h"
 #include "platform/FileChooser.h"
 #include "state/AppPaths.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/TipFile.h"
+#include "wizard/MaintenanceCommands.h"
 
 using namespace SettingsKeys;
 

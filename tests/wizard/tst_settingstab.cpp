@@ -1,6 +1,9 @@
+#include <QSpinBox>
+
 #include "ScreenFit.h"
 #include "WizardFixture.h"
 #include "WizardTests.h"
+#include "state/AppSettings.h"
 
 // The "Settings" tab: re-initializing the settings, and the kiosk's options.
 class TestSettingsTab : public QObject, protected WizardFixture {
@@ -44,6 +47,8 @@ private slots:
                                      << "FullScreen";
         QTest::newRow("admin commands") << "KioskHideAdmin"
                                         << "HideAdminCommands";
+        QTest::newRow("fresh sessions") << "KioskFreshSessions"
+                                        << "FreshSessions";
     }
 
     void kioskBoxesStoreTheirKeyWhenClicked() {
@@ -76,6 +81,32 @@ private slots:
         QCOMPARE(read(K::kKiosk, K::kFullScreen), QStringLiteral("1"));
         QVERIFY(child<QCheckBox>(*wizard, "KioskExitLocked")->isEnabled());
         QVERIFY(child<QCheckBox>(*wizard, "KioskHideAdmin")->isEnabled());
+    }
+
+    void idleMinutesStoreAndTurnFreshSessionsOn() {
+        write(K::kKiosk, K::kIdleMinutes, QStringLiteral("5"));
+        const auto wizard = shownOnTab("Settings");
+        auto* idle = child<QSpinBox>(*wizard, "KioskIdleMinutes");
+        QCOMPARE(idle->value(), 5);
+        AppSettings settings(*m_locks);
+        QVERIFY(!settings.freshSessionsStored());
+        QVERIFY(settings.freshSessions());
+        idle->setValue(0);
+        QCOMPARE(read(K::kKiosk, K::kIdleMinutes), QStringLiteral("0"));
+        QVERIFY(!settings.freshSessions());
+        idle->setValue(12);
+        QCOMPARE(settings.idleMinutes(), 12);
+    }
+
+    void lockedIdleMinutesStayAsStored() {
+        write(K::kKiosk, K::kIdleMinutes, QStringLiteral("3"));
+        m_locks->lock(QStringLiteral("Kiosk"), QStringLiteral("IdleMinutes"));
+        const auto wizard = shownOnTab("Settings");
+        auto* idle = child<QSpinBox>(*wizard, "KioskIdleMinutes");
+        QVERIFY(!idle->isEnabled());
+        idle->setValue(9);
+        QCOMPARE(read(K::kKiosk, K::kIdleMinutes), QStringLiteral("3"));
+        QCOMPARE(idle->value(), 3);
     }
 
     void settingsTabFitsTheSmallestScreen() {
