@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include "app/ExitLock.h"
 #include "app/ShutdownCleanup.h"
@@ -37,6 +38,10 @@ FrameWindow::FrameWindow(const BrowserContext& context, QWidget* parent)
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(tr("Zelvo Browser"));
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
+    // Browser windows arranged narrower than their commands would hide some: the frame
+    // scrolls to them instead.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
 
     m_newBrowser = new QAction(tr("&New Browser"), this);
@@ -154,19 +159,47 @@ BrowserWindow* FrameWindow::openBrowserWindow(ProfileKind kind) {
 
 void FrameWindow::arrangeWindows(WindowArrangement arrangement) {
     QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : m_mdiArea->subWindowList()) {
+    int minimumWidth = 0;
+    // Back to front, so that the cascade's last place goes to the front window.
+    for (QMdiSubWindow* sub : m_mdiArea->subWindowList(QMdiArea::StackingOrder)) {
         if (sub->isMaximized()) sub->showNormal();
-        if (!sub->isMinimized() && !sub->isHidden()) windows << sub;
+        if (sub->isMinimized() || sub->isHidden()) continue;
+        windows << sub;
+        minimumWidth = qMax(minimumWidth, widthShowingEveryCommand(sub));
     }
-    if (arrangement == WindowArrangement::Cascade) {
-        m_mdiArea->cascadeSubWindows();
-        return;
+    const int count = int(windows.size());
+    const auto places = [&](const QRect& area) {
+        if (arrangement == WindowArrangement::TileHorizontally)
+            return WindowTiling::horizontally(area, count, minimumWidth);
+        if (arrangement == WindowArrangement::TileVertically)
+            return WindowTiling::vertically(area, count, minimumWidth);
+        const int step = m_mdiArea->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        return WindowTiling::cascaded(area, count, QPoint(step, step), minimumWidth);
+    };
+    // The whole client area, as if no scroll bar showed.
+    QRect area(QPoint(), m_mdiArea->contentsRect().size());
+    QList<QRect> placed = places(area);
+    // Windows past the right edge bring the horizontal scroll bar, which takes from the height.
+    if (!placed.isEmpty() && placed.last().right() > area.right()) {
+        area.setHeight(area.height() - m_mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        placed = places(area);
     }
-    const QRect area = m_mdiArea->viewport()->rect();
-    const QList<QRect> places = arrangement == WindowArrangement::TileHorizontally
-                                    ? WindowTiling::horizontally(area, windows.size())
-                                    : WindowTiling::vertically(area, windows.size());
-    for (int i = 0; i < windows.size(); ++i) windows[i]->setGeometry(places[i]);
+    placeWindows(windows, placed);
+}
+
+// The width of a restored window that shows all of its browser's commands.
+int FrameWindow::widthShowingEveryCommand(const QMdiSubWindow* sub) {
+    const auto* window = qobject_cast<const BrowserWindow*>(sub->widget());
+    if (!window) return 0;
+    const QMargins frame = sub->contentsMargins();
+    return window->profile().commandsWidth() + frame.left() + frame.right();
+}
+
+void FrameWindow::placeWindows(const QList<QMdiSubWindow*>& windows, const QList<QRect>& places) {
+    for (int i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(places[i]);
+        windows[i]->raise();
+    }
 }
 
 void FrameWindow::followReminders(ReminderScheduler& reminders, Speaker* speaker) {

@@ -74,6 +74,8 @@ private:
     void applyCaption();
     bool exitAdmitted();
     int openWindowCount() const;
+    static int widthShowingEveryCommand(const QMdiSubWindow* sub);
+    static void placeWindows(const QList<QMdiSubWindow*>& windows, const QList<QRect>& places);
 
     BrowserContext m_context;
     QMdiArea* m_mdiArea;

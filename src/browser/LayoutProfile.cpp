@@ -46,6 +46,14 @@ constexpr int kLargeLayoutMinTwips = 11520;
 
 }  // namespace
 
+int LayoutProfile::commandsWidth() const {
+    int right = qMax(customButtons * customButtonWidth, address.left + addressFocusedWidth);
+    for (const Span& span : {back, forward, home, address, quickLinks, quickLinksFocused, execute,
+                             print, stop, refresh})
+        right = qMax(right, span.left + span.width);
+    return right;
+}
+
 const LayoutProfile& LayoutProfile::of(ProfileKind kind) {
     switch (kind) {
         case ProfileKind::ZD2:

@@ -63,6 +63,9 @@ struct LayoutProfile {
     const char* noMailClientMessage;
     bool emailTitleOpensMailClient;
 
+    // The narrowest client width that shows every command of the two toolbars whole.
+    int commandsWidth() const;
+
     static const LayoutProfile& of(ProfileKind kind);
     // The layout the frame picks for a desktop work area of the given height in twips.
     static ProfileKind forWorkAreaHeight(int twips);

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "DatabaseFixture.h"
@@ -14,6 +15,7 @@
 #include "app/FrameWindow.h"
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
+#include "app/WindowTiling.h"
 #include "browser/BrowserWindow.h"
 #include "central/CentralOutbox.h"
 #include "state/FixedAddresses.h"
@@ -269,24 +271,55 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
     }
 
-    // Three windows over the frame's client area: cascaded, stacked one above another,
-    // side by side. The first window starts maximized and is restored first.
+    // Every command of a browser window, each whole inside its restored window.
+    static void verifyCommandsShow(const QMdiSubWindow* sub) {
+        const QRect inside = sub->contentsRect();
+        QStringList names{"cboAddress", "Combo1"};
+        for (int i = 10; i <= 16; ++i) names << QStringLiteral("Command%1").arg(i);
+        for (const QString& name : names) {
+            const auto* command = sub->widget()->findChild<QWidget*>(name);
+            QVERIFY(command);
+            const QRect place(command->mapTo(sub, QPoint()), command->size());
+            QVERIFY2(inside.contains(place), qPrintable(name));
+        }
+        for (const auto* button : sub->widget()->findChildren<QWidget*>("ToolButton")) {
+            if (!button->isVisible()) continue;
+            QVERIFY(inside.contains(QRect(button->mapTo(sub, QPoint()), button->size())));
+        }
+    }
+
+    // Three windows over the frame's client area: cascaded, stacked one above another, side
+    // by side. The first window starts maximized and is restored first. Every command of
+    // every window stays in sight or in reach of the frame's scroll bars.
     void arrangements_data() {
         QTest::addColumn<int>("arrangement");
-        QTest::newRow("cascade") << int(WindowArrangement::Cascade);
-        QTest::newRow("tile horizontally") << int(WindowArrangement::TileHorizontally);
-        QTest::newRow("tile vertically") << int(WindowArrangement::TileVertically);
+        QTest::addColumn<QSize>("frameSize");
+        QTest::addColumn<int>("profile");
+        const struct {
+            const char* name;
+            WindowArrangement arrangement;
+        } arrangements[] = {{"cascade", WindowArrangement::Cascade},
+                            {"tile horizontally", WindowArrangement::TileHorizontally},
+                            {"tile vertically", WindowArrangement::TileVertically}};
+        for (const auto& row : arrangements) {
+            QTest::addRow("%s at 800x600", row.name)
+                << int(row.arrangement) << QSize(800, 600) << int(ProfileKind::ZD);
+            QTest::addRow("%s at 1024x768", row.name)
+                << int(row.arrangement) << QSize(1024, 768) << int(ProfileKind::ZD3);
+        }
     }
 
     void arrangements() {
         QFETCH(int, arrangement);
+        QFETCH(QSize, frameSize);
+        QFETCH(int, profile);
         createDatabase();
-        auto frame = makeFrame();
-        frame->resize(800, 600);
+        auto frame = makeFrame(frameSize.height());
+        frame->resize(frameSize);
         frame->load();
         frame->show();
-        frame->openBrowserWindow(ProfileKind::ZD);
-        BrowserWindow* last = frame->openBrowserWindow(ProfileKind::ZD);
+        frame->openBrowserWindow(ProfileKind(profile));
+        BrowserWindow* last = frame->openBrowserWindow(ProfileKind(profile));
         const QList<QMdiSubWindow*> windows = frame->mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 3);
         QTRY_VERIFY(windows.last()->isMaximized());
@@ -295,33 +328,68 @@ private slots:
                                       ? "Tile"
                                       : "TileV")
             ->trigger();
-        const QRect area = frame->mdiArea()->viewport()->rect();
-        QVERIFY(area.width() > 300 && area.height() > 300);
-        for (QMdiSubWindow* sub : windows) QVERIFY(!sub->isMaximized());
+        QMdiArea* mdi = frame->mdiArea();
         QList<QRect> places;
-        for (QMdiSubWindow* sub : windows) places << sub->geometry();
+        QRect extent;
+        for (QMdiSubWindow* sub : windows) {
+            QVERIFY(!sub->isMaximized());
+            verifyCommandsShow(sub);
+            places << sub->geometry();
+            extent |= sub->geometry();
+        }
+        QTRY_COMPARE(mdi->horizontalScrollBar()->isVisible(),
+                     extent.right() > mdi->contentsRect().right());
+        const QRect area = mdi->viewport()->rect();
+        QVERIFY(area.width() > 300 && area.height() > 300);
+        // What lies past the area's edges, the scroll bars reach.
+        QCOMPARE(extent.topLeft(), area.topLeft());
+        QCOMPARE(mdi->horizontalScrollBar()->maximum(), qMax(0, extent.right() - area.right()));
+        QCOMPARE(mdi->verticalScrollBar()->maximum(), qMax(0, extent.bottom() - area.bottom()));
         if (arrangement == int(WindowArrangement::Cascade)) {
-            // From the area's corner, each window below and right of the one before, all of
-            // one size.
-            QCOMPARE(places[0].topLeft(), area.topLeft());
+            // Each window below and right of the one before, all of one size, the front one
+            // last; it ends at the area's bottom, and at its right edge where it is wide enough.
             for (int i = 1; i < 3; ++i) {
                 QVERIFY(places[i].top() > places[i - 1].top());
-                QVERIFY(places[i].left() > places[i - 1].left());
+                QVERIFY(places[i].left() >= places[i - 1].left());
                 QCOMPARE(places[i].size(), places[0].size());
             }
+            QCOMPARE(frame->mdiArea()->activeSubWindow(), windows.last());
+            QCOMPARE(places.last().bottom(), area.bottom());
+            QCOMPARE(places.last().right(), qMax(area.right(), places.last().width() - 1));
             return;
         }
+        // Stacked, each at least as wide as the area, or side by side over the whole height,
+        // without gaps or overlaps.
         const bool stacked = arrangement == int(WindowArrangement::TileHorizontally);
-        const int h = area.height(), w = area.width();
-        QList<QRect> expected(3);
-        int edge = 0;
+        QVERIFY(places[0].width() >= area.width() || !stacked);
         for (int i = 0; i < 3; ++i) {
-            const int length = (stacked ? h : w) / 3 + (i < (stacked ? h : w) % 3 ? 1 : 0);
-            expected[i] = stacked ? QRect(0, edge, w, length) : QRect(edge, 0, length, h);
-            edge += length;
+            QCOMPARE(stacked ? places[i].width() : places[i].height(),
+                     stacked ? places[0].width() : area.height());
+            if (i > 0) {
+                QCOMPARE(stacked ? places[i].top() : places[i].left(),
+                         (stacked ? places[i - 1].bottom() : places[i - 1].right()) + 1);
+            }
         }
-        QCOMPARE(places, expected);
-        QCOMPARE(edge, stacked ? h : w);
+        QCOMPARE(stacked ? extent.bottom() : extent.right(),
+                 stacked ? area.bottom() : qMax(area.right(), extent.right()));
+    }
+
+    // More windows than fit in one cascade start again at the top left corner; the front
+    // window still takes the last place.
+    void cascadeStartsAgainBeforeWindowsGetShort() {
+        const QRect area(0, 0, 800, 400);
+        const QList<QRect> places = WindowTiling::cascaded(area, 13, QPoint(20, 20), 300);
+        QCOMPARE(places.size(), 13);
+        const QSize size(800 - 10 * 20, 400 - 10 * 20);
+        for (const QRect& place : places) QCOMPARE(place.size(), size);
+        QCOMPARE(places.last().bottomRight(), area.bottomRight());
+        QCOMPARE(places[0].topLeft(), QPoint(20 * 9, 20 * 9));
+        QCOMPARE(places[2].topLeft(), QPoint(0, 0));
+        // Too narrow for the full step across: the step across shrinks, down to none.
+        QCOMPARE(WindowTiling::cascaded(area, 3, QPoint(20, 20), 790).last(),
+                 QRect(10, 40, 790, 360));
+        QCOMPARE(WindowTiling::cascaded(area, 2, QPoint(20, 20), 900).last(),
+                 QRect(0, 20, 900, 380));
     }
 
     void closingDeletesOnlyTheLockFiles() {
