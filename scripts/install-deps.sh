@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache clang-format
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6sql6-sqlite
   libgl-dev libxkbcommon-dev libx11-dev
-  sqlite3 xvfb xauth imagemagick poppler-utils
+  sqlite3 xvfb xauth x11-utils imagemagick poppler-utils
   tzdata qt6-speech-dev qt6-speech-flite-plugin qt6-charts-dev
   pkg-config libpsl-dev publicsuffix
   qt6-qpa-plugins libqt6sql6-psql postgresql
