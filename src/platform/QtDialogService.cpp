@@ -9,9 +9,9 @@
 #include <QPrintDialog>
 #include <QStandardPaths>
 
-#include "platform/CompactPageSetup.h"
 #include "platform/DialogFilters.h"
 #include "platform/FileDialogs.h"
+#include "platform/PrintDialogs.h"
 
 namespace {
 
@@ -73,14 +73,13 @@ QString QtDialogService::openFileInFolder(QWidget* parent, const QString& title,
 
 bool QtDialogService::choosePrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    // Files are written only through the program's own save dialog.
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    PrintDialogs::prepare(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialogService::choosePageSetup(QWidget* parent, QPrinter& printer) {
     QPageSetupDialog dialog(&printer, parent);
-    CompactPageSetup::fit(dialog);
+    PrintDialogs::fit(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -132,7 +132,7 @@ private slots:
         QVERIFY(m_settings->write("TimeLimit", "Windows1", "7:30-8"));
         SetLimitDialog dialog(services());
         QVERIFY(!child<QLabel>(dialog, "lblProblems")->isHidden());
-        QVERIFY2(ScreenFit::fits(dialog.size(), 450),
+        QVERIFY2(ScreenFit::fits(dialog.size()),
                  qPrintable(ScreenFit::describe(dialog.objectName(), dialog.size())));
         QLayout* layout = dialog.layout();
         const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(dialog.width())

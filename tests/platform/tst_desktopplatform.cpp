@@ -3,16 +3,19 @@
 #include <QIcon>
 #include <QImage>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "RecordingDialogService.h"
 #include "ScreenFit.h"
-#include "platform/CompactPageSetup.h"
 #include "platform/DesktopPrograms.h"
 #include "platform/FileChooser.h"
 #include "platform/Pictures.h"
+#include "platform/PrintDialogs.h"
 #include "platform/QtDialogService.h"
 
 // The desktop helpers the wizard and the dialogs share: the remembering file chooser,
@@ -38,14 +41,38 @@ private slots:
     void pageSetupFitsTheSmallestScreen() {
         QPrinter printer;
         QPageSetupDialog dialog(&printer);
-        CompactPageSetup::fit(dialog);
-        QVERIFY2(ScreenFit::fits(dialog.size(), 450),
+        PrintDialogs::fit(dialog);
+        QVERIFY2(ScreenFit::fits(dialog.size()),
                  qPrintable(ScreenFit::describe(QStringLiteral("Page Setup"), dialog.size())));
         QStringList groups;
         for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
             if (!group->isHidden()) groups << group->title().remove(QLatin1Char('&'));
         QVERIFY2(groups.contains(QStringLiteral("Paper")), qPrintable(groups.join(',')));
         QVERIFY2(groups.contains(QStringLiteral("Margins")), qPrintable(groups.join(',')));
+    }
+
+    // The print dialog offers printers only, and fits a 640x480 screen with its title bar
+    // whether its options show or not.
+    void printDialogFitsTheSmallestScreen() {
+        QPrinter printer;
+        QPrintDialog dialog(&printer);
+        PrintDialogs::prepare(dialog);
+        QVERIFY(!dialog.testOption(QAbstractPrintDialog::PrintToFile));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(ScreenFit::fits(dialog.size()),
+                 qPrintable(ScreenFit::describe(QStringLiteral("Print"), dialog.size())));
+        QPushButton* options = nullptr;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Options")))
+                options = button;
+        QVERIFY(options);
+        options->click();
+        QTRY_VERIFY(dialog.findChild<QTabWidget*>() &&
+                    dialog.findChild<QTabWidget*>()->isVisible());
+        const QSize expanded = dialog.sizeHint().expandedTo(dialog.size());
+        QVERIFY2(ScreenFit::fits(expanded),
+                 qPrintable(ScreenFit::describe(QStringLiteral("Print with options"), expanded)));
     }
 
     // A message or input box that names no title is titled with the program's name, whatever

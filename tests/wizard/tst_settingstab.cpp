@@ -115,7 +115,7 @@ private slots:
         tabs->setCurrentIndex(tabs->count() - 1);
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Settings"));
         const QSize needed = wizard->minimumSizeHint().expandedTo(wizard->sizeHint());
-        QVERIFY2(ScreenFit::fits(needed, 450),
+        QVERIFY2(ScreenFit::fits(needed),
                  qPrintable(ScreenFit::describe(wizard->objectName(), needed)));
     }
 };

@@ -142,7 +142,7 @@ private slots:
     void fitsTheSmallestScreen() {
         WizardDialog wizard(services());
         // With its title bar on the screen as well.
-        QVERIFY2(ScreenFit::fits(wizard.sizeHint(), 450),
+        QVERIFY2(ScreenFit::fits(wizard.sizeHint()),
                  qPrintable(ScreenFit::describe(wizard.objectName(), wizard.sizeHint())));
     }
 

@@ -1,10 +1,15 @@
-#include "platform/CompactPageSetup.h"
+#include "platform/PrintDialogs.h"
 
 #include <QGroupBox>
 #include <QLayout>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 
-namespace CompactPageSetup {
+namespace PrintDialogs {
+
+void prepare(QPrintDialog& dialog) {
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+}
 
 void fit(QPageSetupDialog& dialog) {
     for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
@@ -14,4 +19,4 @@ void fit(QPageSetupDialog& dialog) {
     dialog.adjustSize();
 }
 
-}  // namespace CompactPageSetup
+}  // namespace PrintDialogs
