@@ -302,6 +302,8 @@ private slots:
                             {"tile horizontally", WindowArrangement::TileHorizontally},
                             {"tile vertically", WindowArrangement::TileVertically}};
         for (const auto& row : arrangements) {
+            QTest::addRow("%s at 640x480", row.name)
+                << int(row.arrangement) << QSize(640, 480) << int(ProfileKind::ZD2);
             QTest::addRow("%s at 800x600", row.name)
                 << int(row.arrangement) << QSize(800, 600) << int(ProfileKind::ZD);
             QTest::addRow("%s at 1024x768", row.name)
