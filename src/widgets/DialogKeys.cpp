@@ -22,6 +22,26 @@ protected:
     }
 };
 
+class FirstArrowChooser : public QObject {
+public:
+    explicit FirstArrowChooser(QListWidget* list) : QObject(list), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int row = m_list->currentRow();
+        if ((key != Qt::Key_Up && key != Qt::Key_Down) || row < 0 ||
+            !m_list->selectedItems().isEmpty())
+            return QObject::eventFilter(watched, event);
+        m_list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        return true;
+    }
+
+private:
+    QListWidget* m_list;
+};
+
 }  // namespace
 
 namespace DialogKeys {
@@ -35,6 +55,10 @@ void clearDefaultButtons(QDialog* dialog) {
 
 void keepOpenOnEscape(QDialog* dialog) {
     dialog->installEventFilter(new EscapeSwallower(dialog));
+}
+
+void chooseCurrentLineFirst(QListWidget* list) {
+    list->installEventFilter(new FirstArrowChooser(list));
 }
 
 int selectedRow(const QListWidget* list) {

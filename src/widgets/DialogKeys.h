@@ -14,6 +14,11 @@ void clearDefaultButtons(QDialog* dialog);
 // its window's close control.
 void keepOpenOnEscape(QDialog* dialog);
 
+// The first Up or Down in `list` while no line is selected selects the current line, the one
+// the focus made current without showing it, rather than moving past it: a user who tabbed
+// into the list and pressed Down gets its first line.
+void chooseCurrentLineFirst(QListWidget* list);
+
 // The row of the line the user selected in `list`, or -1. The current row alone does not
 // count: the focus entering a list makes row 0 current without selecting it.
 int selectedRow(const QListWidget* list);

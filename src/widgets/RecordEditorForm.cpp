@@ -18,6 +18,7 @@ RecordEditorForm::RecordEditorForm(const RecordEditorBinder::Widgets& widgets,
       m_owner(owner),
       m_options(options) {
     applyStates();
+    DialogKeys::chooseCurrentLineFirst(m_widgets.list);
     connect(m_widgets.list, &QListWidget::itemSelectionChanged, this, &RecordEditorForm::show);
     connect(m_widgets.list, &QListWidget::itemDoubleClicked, this, &RecordEditorForm::editSelected);
     connect(m_widgets.newRec, &QAbstractButton::clicked, this, &RecordEditorForm::newRecord);

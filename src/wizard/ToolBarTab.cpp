@@ -74,6 +74,7 @@ ToolBarTab::ToolBarTab(const AppServices& services, QWidget* parent)
         if (row < 0) return;
         run([row](ToolbarEntry& e) { e.listClick(row); });
     };
+    DialogKeys::chooseCurrentLineFirst(m_ui->IconList);
     connect(m_ui->IconList, &QListWidget::itemClicked, this, listClick);
     connect(m_ui->IconList, &QListWidget::itemSelectionChanged, this, listClick);
     connect(m_ui->CloseMe, &QPushButton::clicked, this, &ToolBarTab::closeRequested);

@@ -498,6 +498,9 @@ private slots:
         click(*editor, "DeleteRec");
         QCOMPARE(storedDomains(), (QStringList{"museum.example", "school.example"}));
         QCOMPARE(child<QLineEdit>(*editor, "URL")->text(), QString());
+        // The first arrow key chooses the first line.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(child<QLineEdit>(*editor, "URL")->text(), QStringLiteral("museum.example"));
     }
 
     void enterInTheListStartsNoAdding() {

@@ -1,4 +1,5 @@
 #include <QLineEdit>
+#include <QListWidget>
 
 #include "WizardFixture.h"
 #include "WizardTests.h"
@@ -121,6 +122,24 @@ private slots:
         QCOMPARE(child<QLineEdit>(*wizard, "URL")->text(), QString());
     }
 
+    // The first arrow key after Tab chooses the first line, the one the focus made current
+    // without showing it.
+    void firstArrowAfterTabChoosesTheFirstLine_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+    }
+    void firstArrowAfterTabChoosesTheFirstLine() {
+        QFETCH(int, key);
+        addLinks({"Library|http://library.example/", "Games|http://games.example/"});
+        const auto wizard = focusedOn("Links", "LinkList");
+        auto* list = child<QListWidget>(*wizard, "LinkList");
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(child<QLineEdit>(*wizard, "LinkName")->text(), QStringLiteral("Library"));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(child<QLineEdit>(*wizard, "LinkName")->text(), QStringLiteral("Games"));
+    }
+
     void tabIntoTheToolbarListChoosesNoButton() {
         write(K::kButtonCount, K::kAmount, QStringLiteral("14"));
         write(K::kToolName, "0", QStringLiteral("Calc"));
@@ -132,9 +151,12 @@ private slots:
         QVERIFY(!remove->isEnabled());
         remove->click();
         QCOMPARE(read(K::kToolName, "0"), QStringLiteral("Calc"));
-        // An arrow key chooses a line.
-        QTest::keyClick(child<QWidget>(*wizard, "IconList"), Qt::Key_Down);
+        // An arrow key chooses a line: first the one the focus made current.
+        auto* list = child<QListWidget>(*wizard, "IconList");
+        QTest::keyClick(list, Qt::Key_Down);
         QVERIFY(remove->isEnabled());
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->row(list->selectedItems().first()), 0);
     }
 
     // The start page shows the family-site address before the long message explains it.
