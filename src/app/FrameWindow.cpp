@@ -167,19 +167,23 @@ void FrameWindow::arrangeWindows(WindowArrangement arrangement) {
         windows << sub;
         minimumWidth = qMax(minimumWidth, widthShowingEveryCommand(sub));
     }
-    const int count = int(windows.size());
-    const auto places = [&](const QRect& area) {
-        if (arrangement == WindowArrangement::TileHorizontally)
-            return WindowTiling::horizontally(area, count, minimumWidth);
-        if (arrangement == WindowArrangement::TileVertically)
-            return WindowTiling::vertically(area, count, minimumWidth);
-        const int step = m_mdiArea->style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        return WindowTiling::cascaded(area, count, QPoint(step, step), minimumWidth);
-    };
     // The whole client area, as if no scroll bar showed.
     QRect area(QPoint(), m_mdiArea->contentsRect().size());
+    // A window as wide as the area is as wide as the layouts were made for: only narrower
+    // windows are widened, and only up to that.
+    minimumWidth = qMin(minimumWidth, area.width());
+    const int count = int(windows.size());
+    const auto places = [&](const QRect& within) {
+        if (arrangement == WindowArrangement::TileHorizontally)
+            return WindowTiling::horizontally(within, count);
+        if (arrangement == WindowArrangement::TileVertically)
+            return WindowTiling::vertically(within, count, minimumWidth);
+        const int step = m_mdiArea->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        return WindowTiling::cascaded(within, count, QPoint(step, step), minimumWidth);
+    };
     QList<QRect> placed = places(area);
-    // Windows past the right edge bring the horizontal scroll bar, which takes from the height.
+    // Windows side by side past the right edge bring the horizontal scroll bar, which takes
+    // from the height.
     if (!placed.isEmpty() && placed.last().right() > area.right()) {
         area.setHeight(area.height() - m_mdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         placed = places(area);

@@ -16,13 +16,12 @@ QList<int> cuts(int length, int count) {
 
 }  // namespace
 
-QList<QRect> horizontally(const QRect& area, int count, int minimumWidth) {
+QList<QRect> horizontally(const QRect& area, int count) {
     QList<QRect> places;
     if (count <= 0) return places;
     const QList<int> edges = cuts(area.height(), count);
-    const int width = qMax(area.width(), minimumWidth);
     for (int i = 0; i < count; ++i)
-        places << QRect(area.left(), area.top() + edges[i], width, edges[i + 1] - edges[i]);
+        places << QRect(area.left(), area.top() + edges[i], area.width(), edges[i + 1] - edges[i]);
     return places;
 }
 
