@@ -25,6 +25,7 @@
 #include "state/DatabaseCompactor.h"
 #include "state/FixedAddresses.h"
 #include "state/LinksDatabase.h"
+#include "state/ProductName.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "timelimit/ReminderScheduler.h"
@@ -36,7 +37,7 @@ FrameWindow::FrameWindow(const BrowserContext& context, QWidget* parent)
       m_workAreaHeight(&ScreenMetrics::workAreaHeightTwips) {
     m_context.host = this;
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(tr("Zelvo Browser"));
+    setWindowTitle(ProductName::title());
     m_mdiArea->setObjectName(QStringLiteral("MDIClient"));
     // Browser windows arranged narrower than their commands would hide some: the frame
     // scrolls to them instead.

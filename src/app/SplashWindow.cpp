@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "state/ProductName.h"
+
 namespace {
 
 constexpr QSize kSplashSize(420, 240);
@@ -17,7 +19,7 @@ SplashWindow::SplashWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(kSplashSize);
 
-    auto* title = new QLabel(tr("Zelvo Browser"), this);
+    auto* title = new QLabel(ProductName::title(), this);
     QFont titleFont = title->font();
     titleFont.setPointSize(24);
     titleFont.setBold(true);

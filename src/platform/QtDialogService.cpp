@@ -12,6 +12,7 @@
 #include "platform/DialogFilters.h"
 #include "platform/FileDialogs.h"
 #include "platform/PrintDialogs.h"
+#include "state/ProductName.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ QString firstChosen(QFileDialog& dialog) {
 }  // namespace
 
 QString QtDialogService::boxTitle(const QString& title) {
-    return title.isEmpty() ? QStringLiteral("Zelvo Browser") : title;
+    return title.isEmpty() ? ProductName::title() : title;
 }
 
 void QtDialogService::message(QWidget* parent, const QString& text, const QString& title) {
