@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "LocalHttpServer.h"
+#include "PageClick.h"
 #include "TestEnvironment.h"
 #include "TestHost.h"
 #include "VisitLog.h"
@@ -128,16 +129,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()), QStringList{start}, kTimeout);
         auto* web = static_cast<QtWebComponent*>(window->webComponent());
         QTRY_VERIFY_WITH_TIMEOUT(!web->Busy(), kTimeout);
-        // Answers may arrive after this function returns: they must not write to its stack.
-        auto rendered = std::make_shared<bool>(false);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (web->page()->runJavaScript(QStringLiteral("document.getElementById('l') !== null"),
-                                        [rendered](const QVariant& v) { *rendered = v.toBool(); }),
-             *rendered),
-            kTimeout);
-        auto* view = static_cast<QWebEngineView*>(web->widget());
-        QTest::mouseClick(view->focusProxy() ? view->focusProxy() : view, Qt::LeftButton, {},
-                          QPoint(40, 40));
+        PageClick::waitUntilClickable(web->page(), kTimeout);
+        QTest::mouseClick(PageClick::inputWidget(static_cast<QWebEngineView*>(web->widget())),
+                          Qt::LeftButton, {}, QPoint(40, 40));
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()), (QStringList{start, away + kAttempt, start}),
                                   kTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(window->webComponent()->isShown(), kTimeout);

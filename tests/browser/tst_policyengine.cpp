@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "LocalHttpServer.h"
+#include "PageClick.h"
 #include "TestEnvironment.h"
 #include "TestHost.h"
 #include "VisitLog.h"
@@ -99,19 +100,12 @@ class TestPolicyEngine : public QObject {
         return found;
     }
     static QWidget* renderWidget(BrowserWindow* window) {
-        auto* view = static_cast<QWebEngineView*>(web(window)->widget());
-        return view->focusProxy() ? view->focusProxy() : view;
+        return PageClick::inputWidget(static_cast<QWebEngineView*>(web(window)->widget()));
     }
-    // Waits until the page's link exists, i.e. the page has rendered.
+    // Waits until the page's link can be clicked.
     static void waitForLink(BrowserWindow* window) {
         QTRY_VERIFY_WITH_TIMEOUT(!window->webComponent()->Busy(), kTimeout);
-        // Answers may arrive after this function returns: they must not write to its stack.
-        auto found = std::make_shared<bool>(false);
-        QTRY_VERIFY_WITH_TIMEOUT((web(window)->page()->runJavaScript(
-                                      QStringLiteral("document.getElementById('l') !== null"),
-                                      [found](const QVariant& v) { *found = v.toBool(); }),
-                                  *found),
-                                 kTimeout);
+        PageClick::waitUntilClickable(web(window)->page(), kTimeout);
     }
 
 private slots:
