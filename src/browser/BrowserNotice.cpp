@@ -29,11 +29,16 @@ BrowserNotice::BrowserNotice(QWidget* covered, Edge edge)
     layout->addWidget(m_close, 0, Qt::AlignTop);
 
     connect(m_close, &QToolButton::clicked, this, &QWidget::hide);
+    connect(covered, &QObject::destroyed, this, [this] {
+        m_covered.clear();
+        hide();
+    });
     covered->installEventFilter(this);
     hide();
 }
 
 void BrowserNotice::showNotice(const QString& text) {
+    if (!m_covered) return;
     m_text->setText(text);
     followCovered();
     show();
@@ -60,6 +65,7 @@ bool BrowserNotice::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BrowserNotice::followCovered() {
+    if (!m_covered) return;
     const QRect area = m_covered->geometry();
     const int height =
         qMin(area.height(),

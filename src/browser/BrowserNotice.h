@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
 class QLabel;
 class QToolButton;
@@ -14,7 +15,8 @@ class BrowserNotice : public QFrame {
 public:
     enum class Edge { Top, Bottom };
 
-    // Lies over the `edge` of `covered`, as its sibling.
+    // Lies over the `edge` of `covered`, as its sibling; hides for good when `covered` goes,
+    // as the page does first when its window closes.
     explicit BrowserNotice(QWidget* covered, Edge edge = Edge::Top);
 
     void showNotice(const QString& text);
@@ -28,9 +30,9 @@ protected:
 private:
     void followCovered();
 
-    QWidget* m_covered;
+    QPointer<QWidget> m_covered;
     Edge m_edge;
     QLabel* m_text;
     QToolButton* m_close;
-    BrowserNotice* m_above = nullptr;
+    QPointer<BrowserNotice> m_above;
 };

@@ -225,6 +225,33 @@ private slots:
         QVERIFY(reminder->isVisible());
         QCOMPARE(reminder->geometry().top(), 40);
     }
+
+    // A closing window removes its page before the notices beside it: they hide with it and
+    // no longer follow it, while the window goes on hiding and deleting its other children.
+    void noticesGoWithTheirPage() {
+        QWidget window;
+        window.resize(640, 480);
+        auto* page = new QWidget(&window);
+        page->setGeometry(0, 40, 640, 400);
+        const auto monitor = oneMinuteADay();
+        auto* overlay = new TimeLimitOverlay(page, *monitor, false);
+        auto* refusal = new RefusalNotice(page);
+        window.show();
+        overlay->showNotice(QStringLiteral("5 minutes of browsing left today"));
+        overlay->showReminder(QStringLiteral("Time for lunch"));
+        refusal->pageRefused(QStringLiteral("http://evil.test/"));
+        // The page owns the overlay and the refusal notice's driver, not the notices.
+        const QList<BrowserNotice*> notices{overlay->notice(), overlay->reminderNotice(),
+                                            refusal->notice()};
+        delete page;
+        for (BrowserNotice* notice : notices) QVERIFY(notice->isHidden());
+        // The reminder watches the warning above it, but no longer the page.
+        notices[0]->show();
+        notices[0]->hide();
+        notices[1]->showNotice(QStringLiteral("Time for homework"));
+        QVERIFY(notices[1]->isHidden());
+        window.hide();
+    }
 };
 
 QTEST_MAIN(TestTimeLimitBrowsing)
