@@ -1,5 +1,7 @@
 #include "state/SqliteConnection.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
@@ -8,6 +10,9 @@
 namespace {
 
 std::atomic<unsigned> connectionCounter{0};
+
+const QString kWal = QStringLiteral("-wal");
+const QString kShm = QStringLiteral("-shm");
 
 }  // namespace
 
@@ -21,12 +26,24 @@ SqliteConnection::SqliteConnection(const QString& file, Mode mode)
             : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     db.setDatabaseName(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded) +
                        (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
+    if (readOnly) {
+        m_readFile = file;
+        m_hadWal = QFileInfo::exists(file + kWal);
+        m_hadShm = QFileInfo::exists(file + kShm);
+    }
     m_open = db.open();
 }
 
 SqliteConnection::~SqliteConnection() {
     database().close();
     QSqlDatabase::removeDatabase(m_name);
+    if (!m_readFile.isEmpty()) removeLogFilesMadeToRead();
+}
+
+void SqliteConnection::removeLogFilesMadeToRead() const {
+    const QFileInfo wal(m_readFile + kWal);
+    if (!m_hadWal && wal.exists() && wal.size() == 0) QFile::remove(wal.filePath());
+    if (!m_hadShm && !QFileInfo::exists(wal.filePath())) QFile::remove(m_readFile + kShm);
 }
 
 namespace SqlStatements {

@@ -9,7 +9,10 @@ class QSqlQuery;
 
 // A connection of its own to an existing SQLite file, under a name no other connection
 // uses, closed and removed when it goes. The file is never created: a missing file fails to
-// open. A locked database is waited for a few seconds before a statement fails.
+// open. A locked database is waited for a few seconds before a statement fails. A read-only
+// connection leaves the folder as it found it: to read a file whose header asks for
+// write-ahead logging the engine makes "-wal" and "-shm" files beside it, and those it made
+// go again when the connection does, as long as no write went into them.
 class SqliteConnection {
 public:
     enum class Mode { ReadWrite, ReadOnly };
@@ -24,8 +27,14 @@ public:
     QSqlDatabase database() const { return QSqlDatabase::database(m_name, false); }
 
 private:
+    void removeLogFilesMadeToRead() const;
+
     QString m_name;
     bool m_open = false;
+    // Read-only only: the file, and which of its log files were there before it opened.
+    QString m_readFile;
+    bool m_hadWal = false;
+    bool m_hadShm = false;
 };
 
 // The statements every database call runs, with their errors as values.

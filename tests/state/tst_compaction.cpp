@@ -266,6 +266,10 @@ void CompactionTest::damagedDatabaseIsLeftByteIdentical_data() {
     QTest::newRow("random bytes") << randomBytes(8192);
     QTest::newRow("database header, then noise")
         << QByteArray("SQLite format 3\0", 16) + randomBytes(8176);
+    // Page size 4096 and write-ahead logging: the engine makes its -wal and -shm files even
+    // to read such a file.
+    QTest::newRow("header claiming write-ahead logging, then noise")
+        << QByteArray("SQLite format 3\0\x10\x00\x02\x02", 20) + randomBytes(8172);
     const QByteArray whole = filledDatabaseBytes();
     QTest::newRow("first half of a database") << whole.left(whole.size() / 2);
     QTest::newRow("empty file") << QByteArray();
