@@ -29,9 +29,11 @@ int modeOf(const QString& file) {
     return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_mode & 07777 : -1;
 }
 
+// Noise from a fixed seed, so that a failure comes back on the next run.
 QByteArray randomBytes(int size) {
+    static QRandomGenerator generator(20261213);
     QByteArray bytes(size, '\0');
-    for (char& byte : bytes) byte = char(QRandomGenerator::global()->bounded(256));
+    for (char& byte : bytes) byte = char(generator.bounded(256));
     return bytes;
 }
 
