@@ -1,6 +1,5 @@
 #include "central/CentralOutbox.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,12 +14,7 @@ using SqlStatements::execute;
 
 template <typename Work>
 QString withQueue(const QString& file, Work work) {
-    if (!QFileInfo::exists(file)) return QStringLiteral("Could not find file '%1'.").arg(file);
-    const SqliteConnection connection(file, SqliteConnection::Mode::ReadWrite);
-    if (!connection.isOpen()) return engineMessage(connection.database().lastError());
-    QSqlQuery query(connection.database());
-    const QString error = execute(query, QStringLiteral("PRAGMA synchronous=FULL"));
-    return error.isEmpty() ? work(connection, query) : error;
+    return SqlStatements::onExistingFile(file, SqliteConnection::Mode::ReadWrite, std::move(work));
 }
 
 QString readNumber(QSqlQuery& query, const QString& statement, const QVariantList& values,
@@ -43,8 +37,7 @@ CentralOutbox::Row rowOf(const QSqlQuery& query) {
     return row;
 }
 
-QString claimInTransaction(const SqliteConnection& connection, QSqlQuery& query, int limit,
-                           const QString& machine, qint64& nextSeq,
+QString claimInTransaction(QSqlQuery& query, int limit, const QString& machine, qint64& nextSeq,
                            QList<CentralOutbox::Row>& rows) {
     QString error = execute(query,
                             QStringLiteral("SELECT ID, Visited, VisitedAt, UserName, Machine, Seq "
@@ -54,18 +47,19 @@ QString claimInTransaction(const SqliteConnection& connection, QSqlQuery& query,
     while (query.next()) rows.append(rowOf(query));
     if (query.lastError().isValid()) return engineMessage(query.lastError());
 
-    QSqlQuery pin(connection.database());
-    if (!pin.prepare(QStringLiteral("UPDATE CentralOutbox SET Machine = ?, Seq = ? WHERE ID = ?")))
-        return engineMessage(pin.lastError());
+    // The rows are read: the same query pins them.
+    if (!query.prepare(
+            QStringLiteral("UPDATE CentralOutbox SET Machine = ?, Seq = ? WHERE ID = ?")))
+        return engineMessage(query.lastError());
     qint64 next = nextSeq;
     for (CentralOutbox::Row& row : rows) {
         if (row.seq != 0) continue;
         row.machine = machine;
         row.seq = next++;
-        pin.addBindValue(row.machine);
-        pin.addBindValue(row.seq);
-        pin.addBindValue(row.id);
-        if (!pin.exec()) return engineMessage(pin.lastError());
+        query.addBindValue(row.machine);
+        query.addBindValue(row.seq);
+        query.addBindValue(row.id);
+        if (!query.exec()) return engineMessage(query.lastError());
     }
     error = execute(query, QStringLiteral("COMMIT"));
     if (error.isEmpty()) nextSeq = next;
@@ -78,7 +72,7 @@ CentralOutbox::CentralOutbox(QString databaseFile) : m_file(std::move(databaseFi
 
 CentralOutbox::Result<qint64> CentralOutbox::queuedCount() const {
     Result<qint64> result;
-    result.error = withQueue(m_file, [&](const SqliteConnection&, QSqlQuery& query) {
+    result.error = withQueue(m_file, [&](QSqlQuery& query) {
         return readNumber(query, QStringLiteral("SELECT COUNT(*) FROM CentralOutbox"), {},
                           result.value);
     });
@@ -87,7 +81,7 @@ CentralOutbox::Result<qint64> CentralOutbox::queuedCount() const {
 
 CentralOutbox::Result<qint64> CentralOutbox::highestSeq(const QString& machine) const {
     Result<qint64> result;
-    result.error = withQueue(m_file, [&](const SqliteConnection&, QSqlQuery& query) {
+    result.error = withQueue(m_file, [&](QSqlQuery& query) {
         return readNumber(
             query,
             QStringLiteral("SELECT COALESCE(MAX(Seq), 0) FROM CentralOutbox WHERE Machine = ?"),
@@ -100,11 +94,11 @@ CentralOutbox::Result<QList<CentralOutbox::Row>> CentralOutbox::claim(int limit,
                                                                       const QString& machine,
                                                                       qint64& nextSeq) const {
     Result<QList<Row>> result;
-    result.error = withQueue(m_file, [&](const SqliteConnection& connection, QSqlQuery& query) {
+    result.error = withQueue(m_file, [&](QSqlQuery& query) {
         // Taking the write lock at once: no other writer can slip in between read and pin.
         QString error = execute(query, QStringLiteral("BEGIN IMMEDIATE"));
         if (!error.isEmpty()) return error;
-        error = claimInTransaction(connection, query, limit, machine, nextSeq, result.value);
+        error = claimInTransaction(query, limit, machine, nextSeq, result.value);
         if (!error.isEmpty()) query.exec(QStringLiteral("ROLLBACK"));
         return error;
     });
@@ -113,7 +107,7 @@ CentralOutbox::Result<QList<CentralOutbox::Row>> CentralOutbox::claim(int limit,
 }
 
 QString CentralOutbox::markDelivered(qint64 lastId) const {
-    return withQueue(m_file, [&](const SqliteConnection&, QSqlQuery& query) {
+    return withQueue(m_file, [&](QSqlQuery& query) {
         return execute(
             query, QStringLiteral("DELETE FROM CentralOutbox WHERE ID <= ? AND Seq IS NOT NULL"),
             {lastId});

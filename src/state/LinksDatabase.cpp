@@ -26,10 +26,6 @@ using Table = LinksDatabase::Table;
 using SqlStatements::engineMessage;
 using SqlStatements::execute;
 
-QString missingFileError(const QString& file) {
-    return QStringLiteral("Could not find file '%1'.").arg(file);
-}
-
 QString existingFileError(const QString& file) {
     return QStringLiteral("The file '%1' already exists.").arg(file);
 }
@@ -84,22 +80,10 @@ QString readTexts(QSqlQuery& query, const QString& statement, const QVariantList
     return query.lastError().isValid() ? engineMessage(query.lastError()) : QString();
 }
 
-// Runs `work` on a connection of its own to `file`, which must already exist: the engine
-// would otherwise create an empty file in its place.
-template <typename Work>
-QString withConnectionToFile(const QString& file, Work work) {
-    if (!QFileInfo::exists(file)) return missingFileError(file);
-    const SqliteConnection connection(file, SqliteConnection::Mode::ReadWrite);
-    if (!connection.isOpen()) return engineMessage(connection.database().lastError());
-    QSqlQuery query(connection.database());
-    // A call returns only once its change is on disk.
-    const QString error = execute(query, QStringLiteral("PRAGMA synchronous=FULL"));
-    return error.isEmpty() ? work(query) : error;
-}
-
+// Runs `work` on a writing connection of its own to `file`, which must already exist.
 template <typename Work>
 QString withConnection(const QString& file, Work work) {
-    return withConnectionToFile(file, std::move(work));
+    return SqlStatements::onExistingFile(file, SqliteConnection::Mode::ReadWrite, std::move(work));
 }
 
 QString changeFirstMatch(const QString& file, const QString& statement,
@@ -112,7 +96,7 @@ QString changeFirstMatch(const QString& file, const QString& statement,
 }
 
 QString writeSchema(const QString& file) {
-    return withConnectionToFile(file, [](QSqlQuery& query) {
+    return withConnection(file, [](QSqlQuery& query) {
         QStringList statements{
             QStringLiteral("BEGIN"),
             QStringLiteral(

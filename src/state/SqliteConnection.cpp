@@ -52,6 +52,10 @@ QString engineMessage(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+QString missingFileError(const QString& file) {
+    return QStringLiteral("Could not find file '%1'.").arg(file);
+}
+
 QString execute(QSqlQuery& query, const QString& statement, const QVariantList& values) {
     if (!query.prepare(statement)) return engineMessage(query.lastError());
     for (const QVariant& value : values) query.addBindValue(value);

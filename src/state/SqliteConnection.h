@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
-
-class QSqlError;
-class QSqlQuery;
 
 // A connection of its own to an existing SQLite file, under a name no other connection
 // uses, closed and removed when it goes. The file is never created: a missing file fails to
@@ -44,5 +44,24 @@ namespace SqlStatements {
 QString engineMessage(const QSqlError& error);
 // Prepares `statement`, binds `values` in order and runs it; the engine's message, or empty.
 QString execute(QSqlQuery& query, const QString& statement, const QVariantList& values = {});
+// The message for a database file that is not there.
+QString missingFileError(const QString& file);
+
+// Runs `work(query)` on a connection of its own to `file`, which must already exist: the
+// engine would otherwise create an empty file in its place. A reading query goes forward
+// only; a writing call returns only once its change is on disk. The error text, or empty.
+template <typename Work>
+QString onExistingFile(const QString& file, SqliteConnection::Mode mode, Work work) {
+    if (!QFileInfo::exists(file)) return missingFileError(file);
+    const SqliteConnection connection(file, mode);
+    if (!connection.isOpen()) return engineMessage(connection.database().lastError());
+    QSqlQuery query(connection.database());
+    if (mode == SqliteConnection::Mode::ReadOnly) {
+        query.setForwardOnly(true);
+        return work(query);
+    }
+    const QString error = execute(query, QStringLiteral("PRAGMA synchronous=FULL"));
+    return error.isEmpty() ? work(query) : error;
+}
 
 }  // namespace SqlStatements

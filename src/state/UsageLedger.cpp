@@ -1,6 +1,5 @@
 #include "state/UsageLedger.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -14,7 +13,6 @@ const QString kDayKind = QStringLiteral("Day");
 const QString kGrantKind = QStringLiteral("Grant");
 const QString kClockKind = QStringLiteral("Clock");
 
-using SqlStatements::engineMessage;
 using SqlStatements::execute;
 
 QVariant moment(const QDateTime& instant) {
@@ -38,13 +36,11 @@ QVariant dayText(QDate day) {
 // Runs `work` on a connection of its own, after making sure the table is there.
 template <typename Work>
 QString withLedger(const QString& file, Work work) {
-    if (!QFileInfo::exists(file)) return QStringLiteral("Could not find file '%1'.").arg(file);
-    const SqliteConnection connection(file, SqliteConnection::Mode::ReadWrite);
-    if (!connection.isOpen()) return engineMessage(connection.database().lastError());
-    QSqlQuery query(connection.database());
-    QString error = execute(query, QStringLiteral("PRAGMA synchronous=FULL"));
-    if (error.isEmpty()) error = execute(query, UsageLedger::createStatement());
-    return error.isEmpty() ? work(query) : error;
+    return SqlStatements::onExistingFile(
+        file, SqliteConnection::Mode::ReadWrite, [&](QSqlQuery& query) {
+            const QString error = execute(query, UsageLedger::createStatement());
+            return error.isEmpty() ? work(query) : error;
+        });
 }
 
 }  // namespace

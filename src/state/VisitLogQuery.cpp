@@ -1,6 +1,5 @@
 #include "state/VisitLogQuery.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -79,14 +78,12 @@ Conditions conditionsOf(const Filter& filter, const QTimeZone& zone) {
 // connection of its own.
 template <typename Work>
 QString withLog(const QString& file, Work work) {
-    if (!QFileInfo::exists(file)) return QStringLiteral("Could not find file '%1'.").arg(file);
-    const SqliteConnection connection(file, SqliteConnection::Mode::ReadOnly);
-    if (!connection.isOpen()) return engineMessage(connection.database().lastError());
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    bool hasTimeColumns = false;
-    const QString error = VisitLogSchema::hasTimeColumns(query, hasTimeColumns);
-    return error.isEmpty() ? work(query, hasTimeColumns) : error;
+    return SqlStatements::onExistingFile(
+        file, SqliteConnection::Mode::ReadOnly, [&](QSqlQuery& query) {
+            bool hasTimeColumns = false;
+            const QString error = VisitLogSchema::hasTimeColumns(query, hasTimeColumns);
+            return error.isEmpty() ? work(query, hasTimeColumns) : error;
+        });
 }
 
 QString endOfRows(const QSqlQuery& query) {

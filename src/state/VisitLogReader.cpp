@@ -1,6 +1,5 @@
 #include "state/VisitLogReader.h"
 
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -15,12 +14,7 @@ using SqlStatements::execute;
 
 template <typename Work>
 QString withReadConnection(const QString& file, Work work) {
-    if (!QFileInfo::exists(file)) return QStringLiteral("Could not find file '%1'.").arg(file);
-    const SqliteConnection connection(file, SqliteConnection::Mode::ReadOnly);
-    if (!connection.isOpen()) return engineMessage(connection.database().lastError());
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    return work(query);
+    return SqlStatements::onExistingFile(file, SqliteConnection::Mode::ReadOnly, std::move(work));
 }
 
 // Equal texts keep the order of entry, as the sorted lists of LinksDatabase do.
