@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "state/DatabaseResult.h"
+
 // The delivery side of the queue of visits in the links database (see state/OutboxSchema.h).
 //
 // Each call is one short transaction on a connection of its own, so a navigation's insert
@@ -21,11 +23,7 @@ public:
         qint64 seq = 0;
     };
     template <typename T>
-    struct Result {
-        T value{};
-        QString error;
-        bool ok() const { return error.isEmpty(); }
-    };
+    using Result = DatabaseResult<T>;
 
     explicit CentralOutbox(QString databaseFile);
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "state/DatabaseResult.h"
+
 // The links database: quick links, allowed domains and the visit log in one SQLite file.
 //
 // Every call is self-contained: it opens its own connection to the file, does its work
@@ -15,13 +17,8 @@ public:
     enum class Table { Links, Domains, Visited };
     enum class SortOrder { Ascending, Descending };
 
-    // Outcome of a call: an empty error means success.
     template <typename T>
-    struct Result {
-        T value{};
-        QString error;
-        bool ok() const { return error.isEmpty(); }
-    };
+    using Result = DatabaseResult<T>;
 
     // One row found by its text: column 1 and, for Links, column 2.
     struct Row {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "state/DatabaseResult.h"
+
 // The daily time limit's ledger in the links database, in a table of its own (`TimeUsage`):
 // one row per day with the seconds charged, the last moment charged and the warnings given,
 // plus one row per extra-time grant and per detected change of the clock. It never touches
@@ -40,11 +42,7 @@ public:
         const Day* find(QDate day) const;
     };
     template <typename T>
-    struct Result {
-        T value{};
-        QString error;
-        bool ok() const { return error.isEmpty(); }
-    };
+    using Result = DatabaseResult<T>;
 
     static inline const QString kTable = QStringLiteral("TimeUsage");
     // The statement that creates the table; part of the schema of a new database.

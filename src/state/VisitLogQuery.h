@@ -7,6 +7,8 @@
 #include <QTimeZone>
 #include <functional>
 
+#include "state/DatabaseResult.h"
+
 // The administrator's reading of the visit log: which rows match a filter, how many, a page
 // of them newest first, visits per day, the most visited hosts, and every matching row for
 // an export. All filtering, counting and grouping run in the database; a page holds only
@@ -42,11 +44,7 @@ public:
     };
 
     template <typename T>
-    struct Result {
-        T value{};
-        QString error;
-        bool ok() const { return error.isEmpty(); }
-    };
+    using Result = DatabaseResult<T>;
 
     // `callerPath` as LinksDatabase takes it; days are those of `zone`.
     explicit VisitLogQuery(QString callerPath, QTimeZone zone = QTimeZone::systemTimeZone());
