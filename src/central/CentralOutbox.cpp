@@ -11,19 +11,11 @@ namespace {
 
 using SqlStatements::engineMessage;
 using SqlStatements::execute;
+using SqlStatements::readNumber;
 
 template <typename Work>
 QString withQueue(const QString& file, Work work) {
     return SqlStatements::onExistingFile(file, SqliteConnection::Mode::ReadWrite, std::move(work));
-}
-
-QString readNumber(QSqlQuery& query, const QString& statement, const QVariantList& values,
-                   qint64& number) {
-    const QString error = execute(query, statement, values);
-    if (!error.isEmpty()) return error;
-    if (!query.next()) return engineMessage(query.lastError());
-    number = query.value(0).toLongLong();
-    return QString();
 }
 
 CentralOutbox::Row rowOf(const QSqlQuery& query) {
@@ -45,7 +37,8 @@ QString claimInTransaction(QSqlQuery& query, int limit, const QString& machine, 
                             {limit});
     if (!error.isEmpty()) return error;
     while (query.next()) rows.append(rowOf(query));
-    if (query.lastError().isValid()) return engineMessage(query.lastError());
+    error = SqlStatements::endOfRows(query);
+    if (!error.isEmpty()) return error;
 
     // The rows are read: the same query pins them.
     if (!query.prepare(

@@ -77,7 +77,7 @@ QString readTexts(QSqlQuery& query, const QString& statement, const QVariantList
     const QString error = execute(query, statement, values);
     if (!error.isEmpty()) return error;
     while (query.next()) texts.append(query.value(0).toString());
-    return query.lastError().isValid() ? engineMessage(query.lastError()) : QString();
+    return SqlStatements::endOfRows(query);
 }
 
 // Runs `work` on a writing connection of its own to `file`, which must already exist.
@@ -191,10 +191,11 @@ QString LinksDatabase::remove(Table table, const QString& wanted) const {
 LinksDatabase::Result<int> LinksDatabase::count(Table table) const {
     Result<int> result;
     result.error = withConnection(m_path, [&](QSqlQuery& query) {
-        const QString error = execute(query, sql("SELECT COUNT(*) FROM {table}", table));
+        qint64 rows = 0;
+        const QString error =
+            SqlStatements::readNumber(query, sql("SELECT COUNT(*) FROM {table}", table), {}, rows);
         if (!error.isEmpty()) return error;
-        if (!query.next()) return engineMessage(query.lastError());
-        result.value = query.value(0).toInt();
+        result.value = int(rows);
         return result.value > 0 ? QString() : noCurrentRecordError();
     });
     return result;

@@ -52,6 +52,19 @@ QString engineMessage(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
+QString readNumber(QSqlQuery& query, const QString& statement, const QVariantList& values,
+                   qint64& number) {
+    const QString error = execute(query, statement, values);
+    if (!error.isEmpty()) return error;
+    if (!query.next()) return engineMessage(query.lastError());
+    number = query.value(0).toLongLong();
+    return QString();
+}
+
+QString endOfRows(const QSqlQuery& query) {
+    return query.lastError().isValid() ? engineMessage(query.lastError()) : QString();
+}
+
 QString missingFileError(const QString& file) {
     return QStringLiteral("Could not find file '%1'.").arg(file);
 }

@@ -44,6 +44,11 @@ namespace SqlStatements {
 QString engineMessage(const QSqlError& error);
 // Prepares `statement`, binds `values` in order and runs it; the engine's message, or empty.
 QString execute(QSqlQuery& query, const QString& statement, const QVariantList& values = {});
+// Runs `statement` with `values` and reads column 0 of its first row into `number`.
+QString readNumber(QSqlQuery& query, const QString& statement, const QVariantList& values,
+                   qint64& number);
+// After a loop over the rows: the engine's error that ended it, or empty at the last row.
+QString endOfRows(const QSqlQuery& query);
 // The message for a database file that is not there.
 QString missingFileError(const QString& file);
 

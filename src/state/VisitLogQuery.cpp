@@ -13,8 +13,9 @@
 
 namespace {
 
-using SqlStatements::engineMessage;
+using SqlStatements::endOfRows;
 using SqlStatements::execute;
+using SqlStatements::readNumber;
 using Filter = VisitLogQuery::Filter;
 
 // A fixed text of the program, quoted for a statement; never data a user typed.
@@ -86,10 +87,6 @@ QString withLog(const QString& file, Work work) {
         });
 }
 
-QString endOfRows(const QSqlQuery& query) {
-    return query.lastError().isValid() ? engineMessage(query.lastError()) : QString();
-}
-
 VisitLogQuery::Row rowOf(const QSqlQuery& query) {
     const QString text = query.value(1).toString();
     const QVariant at = query.value(2);
@@ -110,12 +107,8 @@ VisitLogQuery::VisitLogQuery(QString callerPath, QTimeZone zone)
 VisitLogQuery::Result<qint64> VisitLogQuery::newestId() const {
     Result<qint64> result;
     result.error = withLog(m_path, [&](QSqlQuery& query, bool) {
-        const QString error =
-            execute(query, QStringLiteral("SELECT IFNULL(MAX(ID), 0) FROM Visited"));
-        if (!error.isEmpty()) return error;
-        if (!query.next()) return engineMessage(query.lastError());
-        result.value = query.value(0).toLongLong();
-        return QString();
+        return readNumber(query, QStringLiteral("SELECT IFNULL(MAX(ID), 0) FROM Visited"), {},
+                          result.value);
     });
     return result;
 }
@@ -124,13 +117,12 @@ VisitLogQuery::Result<int> VisitLogQuery::count(const Filter& filter) const {
     Result<int> result;
     result.error = withLog(m_path, [&](QSqlQuery& query, bool hasTimeColumns) {
         const Conditions c = conditionsOf(filter, m_zone);
-        const QString error = execute(
+        qint64 rows = 0;
+        const QString error = readNumber(
             query, QStringLiteral("SELECT COUNT(*) FROM ") + source(hasTimeColumns) + c.where(),
-            c.values);
-        if (!error.isEmpty()) return error;
-        if (!query.next()) return engineMessage(query.lastError());
-        result.value = query.value(0).toInt();
-        return QString();
+            c.values, rows);
+        result.value = int(rows);
+        return error;
     });
     return result;
 }

@@ -70,6 +70,6 @@ QString VisitLogReader::readPage(Order order, const Snapshot& snapshot, const Po
             page.texts << text;
             page.next = Position{false, query.value(0).toLongLong(), text};
         }
-        return query.lastError().isValid() ? engineMessage(query.lastError()) : QString();
+        return SqlStatements::endOfRows(query);
     });
 }
