@@ -30,22 +30,24 @@ bool AppSettings::write(const char* section, const char* key, const QString& val
     return m_store->write(QString::fromLatin1(section), QString::fromLatin1(key), value);
 }
 
+bool AppSettings::readFlag(const char* section, const char* key) const {
+    return isOn(read(section, key));
+}
+
+bool AppSettings::writeFlag(const char* section, const char* key, bool on) const {
+    return write(section, key, QString::fromLatin1(on ? kOn : kOff));
+}
+
 bool AppSettings::isLocked(const char* section, const char* key) const {
     return m_store->isLocked(QString::fromLatin1(section), QString::fromLatin1(key));
 }
 
-AppSettings::BrowsingMode AppSettings::browsingMode() const {
-    if (familySiteOnly()) return BrowsingMode::FamilySite;
-    if (domainRestrictionOn()) return BrowsingMode::DomainRestriction;
-    return BrowsingMode::Open;
-}
-
 bool AppSettings::familySiteOnly() const {
-    return isOn(read(K::kDisney, K::kOnly));
+    return readFlag(K::kDisney, K::kOnly);
 }
 
 bool AppSettings::setFamilySiteOnly(bool on) const {
-    return write(K::kDisney, K::kOnly, QString::fromLatin1(on ? kOn : kOff));
+    return writeFlag(K::kDisney, K::kOnly, on);
 }
 
 bool AppSettings::domainRestrictionOn() const {
@@ -68,11 +70,16 @@ bool AppSettings::setMatchesWholeSites(bool wholeSites) const {
 }
 
 bool AppSettings::typingForbidden() const {
-    return isOn(read(K::kManualBrowsing, K::kAllowed));
+    return readFlag(K::kManualBrowsing, K::kAllowed);
 }
 
 bool AppSettings::setTypingForbidden(bool forbidden) const {
-    return write(K::kManualBrowsing, K::kAllowed, QString::fromLatin1(forbidden ? kOn : kOff));
+    return writeFlag(K::kManualBrowsing, K::kAllowed, forbidden);
+}
+
+QStringList AppSettings::browsingPolicyTexts() const {
+    return {read(K::kRestriction, K::kAllowed), read(K::kDisney, K::kOnly),
+            read(K::kManualBrowsing, K::kAllowed), read(K::kRestriction, K::kMatch)};
 }
 
 QString AppSettings::startPage() const {
@@ -92,35 +99,35 @@ bool AppSettings::setPasswordHash(const QString& hash) const {
 }
 
 bool AppSettings::exitLocked() const {
-    return isOn(read(K::kKiosk, K::kExitLocked));
+    return readFlag(K::kKiosk, K::kExitLocked);
 }
 
 bool AppSettings::setExitLocked(bool on) const {
-    return write(K::kKiosk, K::kExitLocked, QString::fromLatin1(on ? kOn : kOff));
+    return writeFlag(K::kKiosk, K::kExitLocked, on);
 }
 
 bool AppSettings::fullScreen() const {
-    return isOn(read(K::kKiosk, K::kFullScreen));
+    return readFlag(K::kKiosk, K::kFullScreen);
 }
 
 bool AppSettings::setFullScreen(bool on) const {
-    return write(K::kKiosk, K::kFullScreen, QString::fromLatin1(on ? kOn : kOff));
+    return writeFlag(K::kKiosk, K::kFullScreen, on);
 }
 
 bool AppSettings::adminCommandsHidden() const {
-    return isOn(read(K::kKiosk, K::kHideAdminCommands));
+    return readFlag(K::kKiosk, K::kHideAdminCommands);
 }
 
 bool AppSettings::setAdminCommandsHidden(bool hidden) const {
-    return write(K::kKiosk, K::kHideAdminCommands, QString::fromLatin1(hidden ? kOn : kOff));
+    return writeFlag(K::kKiosk, K::kHideAdminCommands, hidden);
 }
 
 bool AppSettings::freshSessionsStored() const {
-    return isOn(read(K::kKiosk, K::kFreshSessions));
+    return readFlag(K::kKiosk, K::kFreshSessions);
 }
 
 bool AppSettings::setFreshSessions(bool on) const {
-    return write(K::kKiosk, K::kFreshSessions, QString::fromLatin1(on ? kOn : kOff));
+    return writeFlag(K::kKiosk, K::kFreshSessions, on);
 }
 
 int AppSettings::idleMinutes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class SettingsStore;
 
@@ -12,10 +13,6 @@ class SettingsStore;
 // administrator's file is seen at once.
 class AppSettings {
 public:
-    // Which policy decides the pages a window may show. Family-site mode wins over the domain
-    // restriction when both are stored on.
-    enum class BrowsingMode { Open, DomainRestriction, FamilySite };
-
     explicit AppSettings(SettingsStore& store) : m_store(&store) {}
 
     SettingsStore& store() const { return *m_store; }
@@ -24,7 +21,6 @@ public:
     static bool isOn(const QString& storedValue);
     static QString onText();
 
-    BrowsingMode browsingMode() const;
     bool familySiteOnly() const;
     bool setFamilySiteOnly(bool on) const;
     bool domainRestrictionOn() const;
@@ -38,6 +34,9 @@ public:
     bool setMatchesWholeSites(bool wholeSites) const;
     bool typingForbidden() const;
     bool setTypingForbidden(bool forbidden) const;
+    // The stored texts of the four settings above, as they are: any edit shows, even one that
+    // keeps the meaning.
+    QStringList browsingPolicyTexts() const;
 
     QString startPage() const;
     bool setStartPage(const QString& address) const;
@@ -92,6 +91,9 @@ public:
 private:
     QString read(const char* section, const char* key) const;
     bool write(const char* section, const char* key, const QString& value) const;
+    // A flag stored as "1" (on) or "0" (off).
+    bool readFlag(const char* section, const char* key) const;
+    bool writeFlag(const char* section, const char* key, bool on) const;
 
     SettingsStore* m_store;
 };

@@ -11,7 +11,7 @@ class SettingsStore;
 // that differ mean the open windows follow an outdated policy.
 class PolicySnapshot {
 public:
-    static PolicySnapshot take(const SettingsStore& store, const QString& database);
+    static PolicySnapshot take(SettingsStore& store, const QString& database);
 
     bool operator==(const PolicySnapshot& other) const;
     bool operator!=(const PolicySnapshot& other) const { return !(*this == other); }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "state/AppSettings.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
@@ -53,7 +54,7 @@ ToolbarCapacity ToolbarSlots::parseCapacity(const QString& text) {
 }
 
 ToolbarCapacity ToolbarSlots::storedCapacity() const {
-    return parseCapacity(m_store.read(SettingsKeys::kButtonCount, SettingsKeys::kAmount));
+    return parseCapacity(AppSettings(m_store).buttonCount());
 }
 
 void ToolbarSlots::load() {
