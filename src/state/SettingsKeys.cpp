@@ -1,12 +1,11 @@
 #include "state/SettingsKeys.h"
 
-#include <algorithm>
-
 namespace SettingsKeys {
 
 namespace {
 
-std::vector<SettingsStore::Entry> resetEntries(const QString& homeValue) {
+// The first start also chooses the site rule; a re-initialisation leaves the rule alone.
+std::vector<SettingsStore::Entry> resetEntries(const QString& homeValue, bool firstStart) {
     std::vector<SettingsStore::Entry> entries;
     auto add = [&entries](const char* section, const QString& key, const QString& value = {}) {
         entries.push_back({QString::fromLatin1(section), key, value});
@@ -20,6 +19,7 @@ std::vector<SettingsStore::Entry> resetEntries(const QString& homeValue) {
     add(kIcon, kFirstKey);
     add(kManualBrowsing, kAllowed);
     add(kRestriction, kAllowed);
+    if (firstStart) add(kRestriction, QString::fromLatin1(kMatch), QString::fromLatin1(kMatchHost));
     for (int slot = 0; slot < kClearedToolSlots; ++slot) {
         const QString key = QString::number(slot);
         add(kToolFileName, key);
@@ -33,17 +33,11 @@ std::vector<SettingsStore::Entry> resetEntries(const QString& homeValue) {
 }  // namespace
 
 std::vector<SettingsStore::Entry> firstStartEntries() {
-    std::vector<SettingsStore::Entry> entries = resetEntries(QString());
-    const auto restriction = std::find_if(entries.begin(), entries.end(), [](const auto& entry) {
-        return entry.section == QLatin1String(kRestriction) && entry.key == QLatin1String(kAllowed);
-    });
-    entries.insert(restriction + 1, {QString::fromLatin1(kRestriction), QString::fromLatin1(kMatch),
-                                     QString::fromLatin1(kMatchHost)});
-    return entries;
+    return resetEntries(QString(), true);
 }
 
 std::vector<SettingsStore::Entry> reinitialiseEntries(const QString& problemPage) {
-    return resetEntries(problemPage);
+    return resetEntries(problemPage, false);
 }
 
 bool runFirstStartIfNeeded(SettingsStore& store) {
