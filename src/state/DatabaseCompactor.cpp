@@ -161,29 +161,27 @@ DatabaseCompactor::DatabaseCompactor(const AppPaths& paths)
     : m_database(paths.database()), m_copy(paths.compactedDatabase()) {}
 
 DatabaseCompactor::Outcome DatabaseCompactor::compact() const {
-    const QString& database = m_database;
-    if (!QFileInfo(database).isFile()) return Outcome::Missing;
+    if (!QFileInfo(m_database).isFile()) return Outcome::Missing;
 
     // The replacement below is atomic, so a compacted copy found now is the leftover of a run
     // that never finished and holds nothing the database lacks.
-    const QString& copy = m_copy;
-    if (!removeWithJournal(copy)) return Outcome::Skipped;
-    CopyCleanup cleanup(copy);
+    if (!removeWithJournal(m_copy)) return Outcome::Skipped;
+    CopyCleanup cleanup(m_copy);
 
-    const std::optional<bool> worthIt = hasSpaceToReclaim(database);
+    const std::optional<bool> worthIt = hasSpaceToReclaim(m_database);
     if (!worthIt) return Outcome::Skipped;
     if (!*worthIt) return Outcome::NothingToReclaim;
-    const std::optional<QByteArray> counterBefore = changeCounter(database);
+    const std::optional<QByteArray> counterBefore = changeCounter(m_database);
     if (!counterBefore) return Outcome::Skipped;
-    const std::optional<RowCounts> counts = countAndCopy(database, copy);
-    if (!counts || !isCompleteCopy(copy, *counts)) return Outcome::Skipped;
-    if (!syncWithPermissionsOf(copy, database)) return Outcome::Skipped;
-    if (changeCounter(database) != counterBefore) return Outcome::Skipped;
+    const std::optional<RowCounts> counts = countAndCopy(m_database, m_copy);
+    if (!counts || !isCompleteCopy(m_copy, *counts)) return Outcome::Skipped;
+    if (!syncWithPermissionsOf(m_copy, m_database)) return Outcome::Skipped;
+    if (changeCounter(m_database) != counterBefore) return Outcome::Skipped;
 
-    const QByteArray copyName = QFile::encodeName(copy);
-    if (::rename(copyName.constData(), QFile::encodeName(database).constData()) != 0)
+    const QByteArray copyName = QFile::encodeName(m_copy);
+    if (::rename(copyName.constData(), QFile::encodeName(m_database).constData()) != 0)
         return Outcome::Skipped;
     cleanup.disarm();
-    syncDirectory(QFileInfo(database).absolutePath());
+    syncDirectory(QFileInfo(m_database).absolutePath());
     return Outcome::Compacted;
 }

@@ -253,8 +253,7 @@ QString LinksDatabase::clearLog() const {
 }
 
 QString LinksDatabase::createEmpty(const QString& path) {
-    const QString& target = path;
-    if (QFileInfo::exists(path)) return existingFileError(target);
+    if (QFileInfo::exists(path)) return existingFileError(path);
 
     // The schema is written under a private name and published with link(), which never
     // replaces a file: a concurrent creator or a crash cannot leave a half-made database
@@ -262,15 +261,15 @@ QString LinksDatabase::createEmpty(const QString& path) {
     static std::atomic<unsigned> draftCounter{0};
     const QString draft =
         QStringLiteral("%1.new-%2-%3")
-            .arg(target, QString::number(::getpid()), QString::number(draftCounter.fetch_add(1)));
+            .arg(path, QString::number(::getpid()), QString::number(draftCounter.fetch_add(1)));
     const QByteArray draftName = QFile::encodeName(draft);
     const int fd = ::open(draftName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return creationError(target);
+    if (fd < 0) return creationError(path);
     ::close(fd);
 
     QString error = writeSchema(draft);
-    if (error.isEmpty() && ::link(draftName.constData(), QFile::encodeName(target).constData()))
-        error = errno == EEXIST ? existingFileError(target) : creationError(target);
+    if (error.isEmpty() && ::link(draftName.constData(), QFile::encodeName(path).constData()))
+        error = errno == EEXIST ? existingFileError(path) : creationError(path);
     ::unlink(draftName.constData());
     return error;
 }
