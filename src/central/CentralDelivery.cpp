@@ -8,6 +8,8 @@
 #include <QThread>
 #include <utility>
 
+#include "central/ThreadStop.h"
+
 namespace {
 
 // The uploader is made, run and destroyed on this thread, with its connection.
@@ -52,14 +54,7 @@ bool CentralDelivery::stop(std::chrono::milliseconds patience) {
     if (!m_thread) return true;
     QThread* thread = std::exchange(m_thread, nullptr);
     m_shared->stopRequested = true;
-    thread->quit();
-    if (thread->wait(static_cast<unsigned long>(patience.count()))) {
-        delete thread;
-        return true;
-    }
-    // Deleted once it has ended by itself; if it is still running at exit, never.
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    return false;
+    return stopThread(thread, patience);
 }
 
 DeliveryStatus CentralDelivery::deliveryStatus() const {

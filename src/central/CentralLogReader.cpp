@@ -3,6 +3,7 @@
 #include <QThread>
 
 #include "central/CentralLogQueries.h"
+#include "central/ThreadStop.h"
 
 CentralLogReader::CentralLogReader(const CentralSettings& settings, const QString& login,
                                    const QString& password, QObject* parent)
@@ -21,12 +22,7 @@ CentralLogReader::CentralLogReader(const CentralSettings& settings, const QStrin
 
 CentralLogReader::~CentralLogReader() {
     disconnect(m_queries, nullptr, this, nullptr);
-    m_thread->quit();
-    if (m_thread->wait(1000)) {
-        delete m_thread;
-        return;
-    }
-    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    stopThread(m_thread, std::chrono::seconds(1));
 }
 
 void CentralLogReader::readVisits(const Filter& filter) {
