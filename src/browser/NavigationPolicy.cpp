@@ -21,7 +21,7 @@ NavigationPolicy::~NavigationPolicy() = default;
 void NavigationPolicy::configure(const AppSettings& settings, const AppPaths& paths) {
     m_databasePath = paths.database();
     setModes(settings.familySiteOnly(), settings.domainRestrictionOn());
-    setMatchRule(settings.matchesWholeSites() ? MatchRule::Host : MatchRule::Contains);
+    setMatchRule(matchRuleFor(settings.matchesWholeSites()));
     setShippedPages({paths.vendorHome(), paths.vendorProblemPage()});
     if (!restrained()) return;
     // Domains the administrator locked replace the database's list.

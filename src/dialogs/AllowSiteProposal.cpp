@@ -4,8 +4,8 @@
 #include "state/AppSettings.h"
 #include "state/SettingsStore.h"
 
-AllowSiteProposal::MatchRule AllowSiteProposal::ruleIn(const AppSettings& settings) {
-    return settings.matchesWholeSites() ? MatchRule::Host : MatchRule::Contains;
+MatchRule AllowSiteProposal::ruleIn(const AppSettings& settings) {
+    return matchRuleFor(settings.matchesWholeSites());
 }
 
 AllowSiteProposal::Outcome AllowSiteProposal::propose(const VisitLogQuery::Row& row, MatchRule rule,
@@ -24,8 +24,7 @@ AllowSiteProposal::Outcome AllowSiteProposal::propose(const VisitLogQuery::Row& 
 }
 
 AllowSiteProposal::Validator AllowSiteProposal::editorValidator(const AppSettings& settings) {
-    const ::MatchRule rule =
-        settings.matchesWholeSites() ? ::MatchRule::Host : ::MatchRule::Contains;
+    const MatchRule rule = ruleIn(settings);
     return [rule](const QString& entry) { return RuleTester::entryProblem(rule, entry); };
 }
 

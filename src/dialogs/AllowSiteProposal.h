@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "policy/AddressMatcher.h"
 #include "state/VisitLogQuery.h"
 
 class AppSettings;
@@ -19,8 +20,6 @@ class SettingsStore;
 // decided by the validator handed in, the same one the domain list editor uses.
 class AllowSiteProposal {
 public:
-    enum class MatchRule { Host, Contains };
-
     struct Outcome {
         bool proposed = false;
         QString entry;    // the proposal, when there is one

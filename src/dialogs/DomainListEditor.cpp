@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "dialogs/AllowSiteProposal.h"
 #include "policy/RuleTester.h"
 #include "services/DialogService.h"
 #include "services/DomainEditorHost.h"
@@ -32,7 +33,7 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
       m_records(
           services.paths.database(), services.store->lockedDomains(),
           [&host] { return host.startPageText(); },
-          services.settings().matchesWholeSites() ? MatchRule::Host : MatchRule::Contains) {
+          AllowSiteProposal::ruleIn(services.settings())) {
     m_ui->setupUi(this);
     // The font-size commands change the fonts only; the text box keeps its designed height.
     m_ui->URL->setFixedHeight(m_ui->URL->sizeHint().height());

@@ -12,6 +12,11 @@ enum class MatchRule {
     Contains,  // an entry allows every address that contains its text anywhere
 };
 
+// The rule the settings' match flag (whole sites, or text anywhere) stands for.
+inline MatchRule matchRuleFor(bool matchesWholeSites) {
+    return matchesWholeSites ? MatchRule::Host : MatchRule::Contains;
+}
+
 // Decides addresses against the allowed list, and tells which entry allowed one.
 class AddressMatcher {
 public:

@@ -6,7 +6,7 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 
-using Rule = AllowSiteProposal::MatchRule;
+using Rule = MatchRule;
 Q_DECLARE_METATYPE(Rule)
 Q_DECLARE_METATYPE(VisitLogQuery::Row)
 
