@@ -45,11 +45,8 @@ TimeLimitEditor::TimeLimitEditor(const TimeLimitSchedule::Reader& read, Locked l
     for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
         Day& day = editable(dayOfWeek);
         const QString minutes = read(TimeLimitSchedule::minutesKey(dayOfWeek)).trimmed();
-        static const QRegularExpression digits(QStringLiteral("^\\d{1,6}$"));
-        if (digits.match(minutes).hasMatch() && minutes.toInt() <= TimeLimitSchedule::kMaxMinutes)
-            day.minutes = minutes.toInt();
-        else if (!minutes.isEmpty())
-            day.unreadMinutes = minutes;
+        day.minutes = TimeLimitSchedule::parseMinutes(minutes);
+        if (!day.minutes && !minutes.isEmpty()) day.unreadMinutes = minutes;
 
         const QString ranges = read(TimeLimitSchedule::windowsKey(dayOfWeek));
         for (const QString& part : ranges.split(QLatin1Char(';'))) {
