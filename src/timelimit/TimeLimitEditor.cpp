@@ -19,6 +19,12 @@ QString clock(QTime time) {
     return time.toString(QStringLiteral("HH:mm"));
 }
 
+// An end at 00:00 is midnight at the end of the range.
+TimeLimitSchedule::Window toWindow(const TimeLimitEditor::Range& range) {
+    const int end = minuteOf(range.end);
+    return {minuteOf(range.start), end == 0 ? kMinutesPerDay : end};
+}
+
 // The times a range not understood seems to mean, so that the pickers start near them:
 // "7:30-8" shows 07:30 and 08:00.
 TimeLimitEditor::Range unreadRange(const QString& text) {
@@ -175,11 +181,7 @@ std::optional<TimeLimitSchedule> TimeLimitEditor::schedule() const {
         const Day& d = day(dayOfWeek);
         TimeLimitSchedule::Day& target = schedule.day(dayOfWeek);
         target.minutes = d.minutes;
-        for (const Range& range : d.ranges) {
-            const int end = minuteOf(range.end);
-            target.windows << TimeLimitSchedule::Window{minuteOf(range.start),
-                                                        end == 0 ? kMinutesPerDay : end};
-        }
+        for (const Range& range : d.ranges) target.windows << toWindow(range);
     }
     schedule.resetAt = m_resetAt;
     return schedule;
@@ -223,8 +225,7 @@ QString TimeLimitEditor::rangeText(const Range& range) {
 
 QString TimeLimitEditor::storedText(const Range& range) {
     if (!range.unread.isEmpty()) return range.unread;
-    const QString end = minuteOf(range.end) == 0 ? QStringLiteral("24:00") : clock(range.end);
-    return clock(range.start) + QLatin1Char('-') + end;
+    return TimeLimitSchedule::windowText(toWindow(range));
 }
 
 QString TimeLimitEditor::storedText(const Day& day, Field field) {
