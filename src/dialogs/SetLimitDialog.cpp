@@ -42,7 +42,7 @@ SetLimitDialog::SetLimitDialog(TimeLimitServices services, QWidget* parent)
              m_ui->spnMinutes, m_ui->chkNoLimit, m_ui->lstHours, m_ui->timFrom, m_ui->timTo,
              m_ui->cmdAddHours, m_ui->cmdRemoveHours, m_ui->timResetAt})
         m_toolTips.insert(control, control->toolTip());
-    for (int day = 1; day <= 7; ++day) m_ui->lstDays->addItem(TimeLimitEditor::dayName(day));
+    for (int day = 1; day <= 7; ++day) m_ui->lstDays->addItem(TimeLimitTexts::dayName(day));
     m_ui->timResetAt->setTime(m_editor.resetAt());
     lockIfLocked(m_ui->timResetAt, m_editor.isLocked(0, Field::ResetAt));
 
@@ -126,7 +126,7 @@ void SetLimitDialog::showDay() {
     m_showing = true;
     const int dayOfWeek = currentDay();
     const TimeLimitEditor::Day& day = m_editor.day(dayOfWeek);
-    m_ui->grpDay->setTitle(TimeLimitEditor::dayName(dayOfWeek));
+    m_ui->grpDay->setTitle(TimeLimitTexts::dayName(dayOfWeek));
     m_ui->chkNoLimit->setChecked(!day.minutes && day.unreadMinutes.isEmpty());
     m_ui->spnMinutes->setValue(day.minutes.value_or(0));
     const bool allowanceLocked = m_editor.isLocked(dayOfWeek, Field::Allowance);

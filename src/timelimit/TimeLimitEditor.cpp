@@ -1,7 +1,8 @@
 #include "timelimit/TimeLimitEditor.h"
 
-#include <QLocale>
 #include <QRegularExpression>
+
+#include "timelimit/TimeLimitTexts.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ QList<TimeLimitEditor::Problem> TimeLimitEditor::problems() const {
     QList<Problem> problems;
     for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
         const Day& d = day(dayOfWeek);
-        const QString name = dayName(dayOfWeek);
+        const QString name = TimeLimitTexts::dayName(dayOfWeek);
         if (!d.unreadMinutes.isEmpty()) {
             problems << Problem{dayOfWeek, Field::Allowance,
                                 QStringLiteral("%1, allowance: \"%2\" is not a number of minutes "
@@ -212,10 +213,6 @@ QList<std::pair<QString, QString>> TimeLimitEditor::changedValues() const {
 void TimeLimitEditor::markSaved() {
     m_saved = m_days;
     m_savedResetAt = m_resetAt;
-}
-
-QString TimeLimitEditor::dayName(int dayOfWeek) {
-    return QLocale::c().dayName(dayOfWeek, QLocale::LongFormat);
 }
 
 QString TimeLimitEditor::rangeText(const Range& range) {

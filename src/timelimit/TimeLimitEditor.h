@@ -67,7 +67,6 @@ public:
     QList<std::pair<QString, QString>> changedValues() const;
     void markSaved();
 
-    static QString dayName(int dayOfWeek);
     // "07:30–08:00", or the stored text of a range not understood.
     static QString rangeText(const Range& range);
     // "07:30-08:00" as the key holds it; an end at midnight is written 24:00.
