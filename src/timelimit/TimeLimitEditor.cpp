@@ -192,21 +192,21 @@ bool TimeLimitEditor::isModified() const {
     return m_days != m_saved || m_resetAt != m_savedResetAt;
 }
 
-QList<std::pair<QString, QString>> TimeLimitEditor::changedValues() const {
-    QList<std::pair<QString, QString>> values;
+std::vector<std::pair<QString, QString>> TimeLimitEditor::changedValues() const {
+    std::vector<std::pair<QString, QString>> values;
     for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
         const Day& now = day(dayOfWeek);
         const Day& before = m_saved.at(size_t(dayOfWeek - 1));
         for (const Field field : {Field::Allowance, Field::AllowedHours}) {
             const QString text = storedText(now, field);
             if (text == storedText(before, field)) continue;
-            values.append({field == Field::Allowance ? TimeLimitSchedule::minutesKey(dayOfWeek)
-                                                     : TimeLimitSchedule::windowsKey(dayOfWeek),
-                           text});
+            values.push_back({field == Field::Allowance ? TimeLimitSchedule::minutesKey(dayOfWeek)
+                                                        : TimeLimitSchedule::windowsKey(dayOfWeek),
+                              text});
         }
     }
     if (m_resetAt != m_savedResetAt)
-        values.append({TimeLimitSchedule::kResetAtKey, clock(m_resetAt)});
+        values.push_back({TimeLimitSchedule::kResetAtKey, clock(m_resetAt)});
     return values;
 }
 

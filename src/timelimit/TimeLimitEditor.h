@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "timelimit/TimeLimitSchedule.h"
 
@@ -64,7 +65,7 @@ public:
     std::optional<TimeLimitSchedule> schedule() const;
     bool isModified() const;
     // The keys whose values changed since they were read or saved, with their new values.
-    QList<std::pair<QString, QString>> changedValues() const;
+    std::vector<std::pair<QString, QString>> changedValues() const;
     void markSaved();
 
     // "07:30–08:00", or the stored text of a range not understood.

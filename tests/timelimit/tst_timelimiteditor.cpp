@@ -152,7 +152,7 @@ private slots:
         }
         QCOMPARE(TimeLimitEditor::rangeText(editor.day(1).ranges.at(1)),
                  QString("15:00\u201319:00"));
-        QVERIFY(editor.changedValues().isEmpty());
+        QVERIFY(editor.changedValues().empty());
     }
 
     void lockedKeysAreNeitherEditedNorCopiedInto() {
