@@ -21,6 +21,17 @@ QString minutesText(qint64 seconds) {
     return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
 }
 
+// What `schedule` and `usage` mean at the clock's reading now.
+TimeLimitRules::State stateNow(const TimeLimitServices& services, const TimeLimitSchedule& schedule,
+                               const UsageLedger::Snapshot& usage) {
+    TimeLimitRules::Input input;
+    input.schedule = schedule;
+    input.usage = usage;
+    input.instant = services.clock->wallUtc();
+    input.zone = services.zone;
+    return TimeLimitRules::evaluate(input);
+}
+
 using Field = TimeLimitEditor::Field;
 
 }  // namespace
@@ -162,7 +173,7 @@ void SetLimitDialog::showRange() {
     m_showing = false;
 }
 
-void SetLimitDialog::edited() {
+void SetLimitDialog::edited(const UsageLedger::Snapshot* usage) {
     showProblems();
     const std::optional<TimeLimitSchedule> schedule = m_editor.schedule();
     if (!schedule) {
@@ -170,13 +181,10 @@ void SetLimitDialog::edited() {
             "With these settings: nothing can be said until every value is understood."));
         return;
     }
-    TimeLimitRules::Input input;
-    input.schedule = *schedule;
-    input.usage = UsageLedger(m_services.databaseFile).read().value;
-    input.instant = m_services.clock->wallUtc();
-    input.zone = m_services.zone;
-    m_ui->lblPreview->setText(
-        TimeLimitTexts::preview(TimeLimitRules::evaluate(input), m_services.zone));
+    const TimeLimitRules::State state =
+        usage ? stateNow(m_services, *schedule, *usage)
+              : stateNow(m_services, *schedule, UsageLedger(m_services.databaseFile).read().value);
+    m_ui->lblPreview->setText(TimeLimitTexts::preview(state, m_services.zone));
 }
 
 void SetLimitDialog::showProblems() {
@@ -249,15 +257,11 @@ void SetLimitDialog::refresh() {
 
     const UsageLedger ledger(m_services.databaseFile);
     const auto usage = ledger.read();
-    TimeLimitRules::Input input;
-    input.schedule = parsed.schedule;
-    input.usage = usage.value;
-    input.instant = m_services.clock->wallUtc();
-    input.zone = m_services.zone;
-    QString today = TimeLimitTexts::todayState(TimeLimitRules::evaluate(input), m_services.zone);
+    QString today = TimeLimitTexts::todayState(stateNow(m_services, parsed.schedule, usage.value),
+                                               m_services.zone);
     if (!usage.ok()) today += QLatin1Char('\n') + usage.error;
     m_ui->lblToday->setText(today);
-    edited();
+    edited(&usage.value);
 
     m_ui->lstEvents->clear();
     const auto local = [this](const QDateTime& instant) {
