@@ -57,7 +57,10 @@ SetLimitDialog::SetLimitDialog(TimeLimitServices services, QWidget* parent)
     m_ui->timResetAt->setTime(m_editor.resetAt());
     lockIfLocked(m_ui->timResetAt, m_editor.isLocked(0, Field::ResetAt));
 
-    connect(m_ui->lstDays, &QListWidget::currentRowChanged, this, &SetLimitDialog::showDay);
+    connect(m_ui->lstDays, &QListWidget::currentRowChanged, this, [this] {
+        showDay();
+        showProblems();
+    });
     connect(m_ui->lstHours, &QListWidget::currentRowChanged, this, &SetLimitDialog::showRange);
     connect(m_ui->spnMinutes, &QSpinBox::valueChanged, this, [this](int minutes) {
         if (m_showing) return;
@@ -120,7 +123,6 @@ SetLimitDialog::SetLimitDialog(TimeLimitServices services, QWidget* parent)
 
     m_ui->lstDays->setCurrentRow(0);
     refresh();
-    showProblems();
 }
 
 SetLimitDialog::~SetLimitDialog() = default;
@@ -156,7 +158,6 @@ void SetLimitDialog::showDay() {
     m_showing = false;
     m_ui->lstHours->setCurrentRow(qMin(qMax(row, 0), m_ui->lstHours->count() - 1));
     showRange();
-    showProblems();
 }
 
 void SetLimitDialog::showRange() {
