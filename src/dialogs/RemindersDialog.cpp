@@ -99,10 +99,7 @@ void RemindersDialog::remove() {
 }
 
 void RemindersDialog::save() {
-    std::vector<SettingsStore::Entry> entries;
-    for (const auto& [key, value] : Reminder::entries(m_reminders, m_storedCount))
-        entries.push_back({Reminder::kSection, key, value});
-    if (m_services.settings->writeAll(entries))
+    if (TimeLimitSettings::writeReminders(*m_services.settings, m_reminders, m_storedCount))
         m_storedCount = int(m_reminders.size());
     else
         m_services.dialogs->message(this, QStringLiteral("The reminders could not be saved."));

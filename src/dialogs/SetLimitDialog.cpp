@@ -21,6 +21,17 @@ QString minutesText(qint64 seconds) {
     return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
 }
 
+// What `schedule` and `usage` mean at the clock's reading now.
+TimeLimitRules::State stateNow(const TimeLimitServices& services, const TimeLimitSchedule& schedule,
+                               const UsageLedger::Snapshot& usage) {
+    TimeLimitRules::Input input;
+    input.schedule = schedule;
+    input.usage = usage;
+    input.instant = services.clock->wallUtc();
+    input.zone = services.zone;
+    return TimeLimitRules::evaluate(input);
+}
+
 using Field = TimeLimitEditor::Field;
 
 }  // namespace
@@ -42,11 +53,14 @@ SetLimitDialog::SetLimitDialog(TimeLimitServices services, QWidget* parent)
              m_ui->spnMinutes, m_ui->chkNoLimit, m_ui->lstHours, m_ui->timFrom, m_ui->timTo,
              m_ui->cmdAddHours, m_ui->cmdRemoveHours, m_ui->timResetAt})
         m_toolTips.insert(control, control->toolTip());
-    for (int day = 1; day <= 7; ++day) m_ui->lstDays->addItem(TimeLimitEditor::dayName(day));
+    for (int day = 1; day <= 7; ++day) m_ui->lstDays->addItem(TimeLimitTexts::dayName(day));
     m_ui->timResetAt->setTime(m_editor.resetAt());
     lockIfLocked(m_ui->timResetAt, m_editor.isLocked(0, Field::ResetAt));
 
-    connect(m_ui->lstDays, &QListWidget::currentRowChanged, this, &SetLimitDialog::showDay);
+    connect(m_ui->lstDays, &QListWidget::currentRowChanged, this, [this] {
+        showDay();
+        showProblems();
+    });
     connect(m_ui->lstHours, &QListWidget::currentRowChanged, this, &SetLimitDialog::showRange);
     connect(m_ui->spnMinutes, &QSpinBox::valueChanged, this, [this](int minutes) {
         if (m_showing) return;
@@ -109,7 +123,6 @@ SetLimitDialog::SetLimitDialog(TimeLimitServices services, QWidget* parent)
 
     m_ui->lstDays->setCurrentRow(0);
     refresh();
-    showProblems();
 }
 
 SetLimitDialog::~SetLimitDialog() = default;
@@ -126,7 +139,7 @@ void SetLimitDialog::showDay() {
     m_showing = true;
     const int dayOfWeek = currentDay();
     const TimeLimitEditor::Day& day = m_editor.day(dayOfWeek);
-    m_ui->grpDay->setTitle(TimeLimitEditor::dayName(dayOfWeek));
+    m_ui->grpDay->setTitle(TimeLimitTexts::dayName(dayOfWeek));
     m_ui->chkNoLimit->setChecked(!day.minutes && day.unreadMinutes.isEmpty());
     m_ui->spnMinutes->setValue(day.minutes.value_or(0));
     const bool allowanceLocked = m_editor.isLocked(dayOfWeek, Field::Allowance);
@@ -145,7 +158,6 @@ void SetLimitDialog::showDay() {
     m_showing = false;
     m_ui->lstHours->setCurrentRow(qMin(qMax(row, 0), m_ui->lstHours->count() - 1));
     showRange();
-    showProblems();
 }
 
 void SetLimitDialog::showRange() {
@@ -162,7 +174,7 @@ void SetLimitDialog::showRange() {
     m_showing = false;
 }
 
-void SetLimitDialog::edited() {
+void SetLimitDialog::edited(const UsageLedger::Snapshot* usage) {
     showProblems();
     const std::optional<TimeLimitSchedule> schedule = m_editor.schedule();
     if (!schedule) {
@@ -170,13 +182,10 @@ void SetLimitDialog::edited() {
             "With these settings: nothing can be said until every value is understood."));
         return;
     }
-    TimeLimitRules::Input input;
-    input.schedule = *schedule;
-    input.usage = UsageLedger(m_services.databaseFile).read().value;
-    input.instant = m_services.clock->wallUtc();
-    input.zone = m_services.zone;
-    m_ui->lblPreview->setText(
-        TimeLimitTexts::preview(TimeLimitRules::evaluate(input), m_services.zone));
+    const TimeLimitRules::State state =
+        usage ? stateNow(m_services, *schedule, *usage)
+              : stateNow(m_services, *schedule, UsageLedger(m_services.databaseFile).read().value);
+    m_ui->lblPreview->setText(TimeLimitTexts::preview(state, m_services.zone));
 }
 
 void SetLimitDialog::showProblems() {
@@ -249,15 +258,11 @@ void SetLimitDialog::refresh() {
 
     const UsageLedger ledger(m_services.databaseFile);
     const auto usage = ledger.read();
-    TimeLimitRules::Input input;
-    input.schedule = parsed.schedule;
-    input.usage = usage.value;
-    input.instant = m_services.clock->wallUtc();
-    input.zone = m_services.zone;
-    QString today = TimeLimitTexts::todayState(TimeLimitRules::evaluate(input), m_services.zone);
+    QString today = TimeLimitTexts::todayState(stateNow(m_services, parsed.schedule, usage.value),
+                                               m_services.zone);
     if (!usage.ok()) today += QLatin1Char('\n') + usage.error;
     m_ui->lblToday->setText(today);
-    edited();
+    edited(&usage.value);
 
     m_ui->lstEvents->clear();
     const auto local = [this](const QDateTime& instant) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dialogs/TimeLimitServices.h"
+#include "state/UsageLedger.h"
 #include "timelimit/TimeLimitEditor.h"
 
 namespace Ui {
@@ -37,7 +38,9 @@ private:
     void showDay();
     void showRange();
     void showProblems();
-    void edited();
+    // Shows the problems and what the edited values mean for today, on `usage` when given,
+    // else on the ledger read afresh.
+    void edited(const UsageLedger::Snapshot* usage = nullptr);
     void setMarked(QWidget* widget, bool marked);
     void lockIfLocked(QWidget* widget, bool locked);
     void grant();

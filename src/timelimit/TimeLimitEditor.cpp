@@ -1,7 +1,8 @@
 #include "timelimit/TimeLimitEditor.h"
 
-#include <QLocale>
 #include <QRegularExpression>
+
+#include "timelimit/TimeLimitTexts.h"
 
 namespace {
 
@@ -17,6 +18,12 @@ QTime timeOf(int minute) {
 
 QString clock(QTime time) {
     return time.toString(QStringLiteral("HH:mm"));
+}
+
+// An end at 00:00 is midnight at the end of the range.
+TimeLimitSchedule::Window toWindow(const TimeLimitEditor::Range& range) {
+    const int end = minuteOf(range.end);
+    return {minuteOf(range.start), end == 0 ? kMinutesPerDay : end};
 }
 
 // The times a range not understood seems to mean, so that the pickers start near them:
@@ -45,11 +52,8 @@ TimeLimitEditor::TimeLimitEditor(const TimeLimitSchedule::Reader& read, Locked l
     for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
         Day& day = editable(dayOfWeek);
         const QString minutes = read(TimeLimitSchedule::minutesKey(dayOfWeek)).trimmed();
-        static const QRegularExpression digits(QStringLiteral("^\\d{1,6}$"));
-        if (digits.match(minutes).hasMatch() && minutes.toInt() <= TimeLimitSchedule::kMaxMinutes)
-            day.minutes = minutes.toInt();
-        else if (!minutes.isEmpty())
-            day.unreadMinutes = minutes;
+        day.minutes = TimeLimitSchedule::parseMinutes(minutes);
+        if (!day.minutes && !minutes.isEmpty()) day.unreadMinutes = minutes;
 
         const QString ranges = read(TimeLimitSchedule::windowsKey(dayOfWeek));
         for (const QString& part : ranges.split(QLatin1Char(';'))) {
@@ -139,7 +143,7 @@ QList<TimeLimitEditor::Problem> TimeLimitEditor::problems() const {
     QList<Problem> problems;
     for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
         const Day& d = day(dayOfWeek);
-        const QString name = dayName(dayOfWeek);
+        const QString name = TimeLimitTexts::dayName(dayOfWeek);
         if (!d.unreadMinutes.isEmpty()) {
             problems << Problem{dayOfWeek, Field::Allowance,
                                 QStringLiteral("%1, allowance: \"%2\" is not a number of minutes "
@@ -178,11 +182,7 @@ std::optional<TimeLimitSchedule> TimeLimitEditor::schedule() const {
         const Day& d = day(dayOfWeek);
         TimeLimitSchedule::Day& target = schedule.day(dayOfWeek);
         target.minutes = d.minutes;
-        for (const Range& range : d.ranges) {
-            const int end = minuteOf(range.end);
-            target.windows << TimeLimitSchedule::Window{minuteOf(range.start),
-                                                        end == 0 ? kMinutesPerDay : end};
-        }
+        for (const Range& range : d.ranges) target.windows << toWindow(range);
     }
     schedule.resetAt = m_resetAt;
     return schedule;
@@ -192,31 +192,27 @@ bool TimeLimitEditor::isModified() const {
     return m_days != m_saved || m_resetAt != m_savedResetAt;
 }
 
-QList<std::pair<QString, QString>> TimeLimitEditor::changedValues() const {
-    QList<std::pair<QString, QString>> values;
+std::vector<std::pair<QString, QString>> TimeLimitEditor::changedValues() const {
+    std::vector<std::pair<QString, QString>> values;
     for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
         const Day& now = day(dayOfWeek);
         const Day& before = m_saved.at(size_t(dayOfWeek - 1));
         for (const Field field : {Field::Allowance, Field::AllowedHours}) {
             const QString text = storedText(now, field);
             if (text == storedText(before, field)) continue;
-            values.append({field == Field::Allowance ? TimeLimitSchedule::minutesKey(dayOfWeek)
-                                                     : TimeLimitSchedule::windowsKey(dayOfWeek),
-                           text});
+            values.push_back({field == Field::Allowance ? TimeLimitSchedule::minutesKey(dayOfWeek)
+                                                        : TimeLimitSchedule::windowsKey(dayOfWeek),
+                              text});
         }
     }
     if (m_resetAt != m_savedResetAt)
-        values.append({TimeLimitSchedule::kResetAtKey, clock(m_resetAt)});
+        values.push_back({TimeLimitSchedule::kResetAtKey, clock(m_resetAt)});
     return values;
 }
 
 void TimeLimitEditor::markSaved() {
     m_saved = m_days;
     m_savedResetAt = m_resetAt;
-}
-
-QString TimeLimitEditor::dayName(int dayOfWeek) {
-    return QLocale::c().dayName(dayOfWeek, QLocale::LongFormat);
 }
 
 QString TimeLimitEditor::rangeText(const Range& range) {
@@ -226,8 +222,7 @@ QString TimeLimitEditor::rangeText(const Range& range) {
 
 QString TimeLimitEditor::storedText(const Range& range) {
     if (!range.unread.isEmpty()) return range.unread;
-    const QString end = minuteOf(range.end) == 0 ? QStringLiteral("24:00") : clock(range.end);
-    return clock(range.start) + QLatin1Char('-') + end;
+    return TimeLimitSchedule::windowText(toWindow(range));
 }
 
 QString TimeLimitEditor::storedText(const Day& day, Field field) {

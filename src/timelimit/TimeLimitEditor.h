@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "timelimit/TimeLimitSchedule.h"
 
@@ -64,10 +65,9 @@ public:
     std::optional<TimeLimitSchedule> schedule() const;
     bool isModified() const;
     // The keys whose values changed since they were read or saved, with their new values.
-    QList<std::pair<QString, QString>> changedValues() const;
+    std::vector<std::pair<QString, QString>> changedValues() const;
     void markSaved();
 
-    static QString dayName(int dayOfWeek);
     // "07:30–08:00", or the stored text of a range not understood.
     static QString rangeText(const Range& range);
     // "07:30-08:00" as the key holds it; an end at midnight is written 24:00.

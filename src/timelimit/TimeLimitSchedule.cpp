@@ -19,6 +19,12 @@ bool TimeLimitSchedule::isUnlimited() const {
     return true;
 }
 
+std::optional<int> TimeLimitSchedule::parseMinutes(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^\\d{1,6}$"));
+    if (!digits.match(text).hasMatch() || text.toInt() > kMaxMinutes) return std::nullopt;
+    return text.toInt();
+}
+
 std::optional<int> TimeLimitSchedule::parseClock(const QString& text, bool allowMidnightEnd) {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -69,11 +75,8 @@ TimeLimitSchedule::Parsed TimeLimitSchedule::parse(const Reader& read) {
         const QString minutesKeyName = minutesKey(dayOfWeek);
         const QString minutes = read(minutesKeyName).trimmed();
         if (!minutes.isEmpty()) {
-            static const QRegularExpression digits(QStringLiteral("^\\d{1,6}$"));
-            if (digits.match(minutes).hasMatch() && minutes.toInt() <= kMaxMinutes)
-                day.minutes = minutes.toInt();
-            else
-                problem(minutesKeyName, minutes, "no limit");
+            day.minutes = parseMinutes(minutes);
+            if (!day.minutes) problem(minutesKeyName, minutes, "no limit");
         }
 
         const QString windowsKeyName = windowsKey(dayOfWeek);

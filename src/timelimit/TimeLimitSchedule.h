@@ -60,6 +60,8 @@ struct TimeLimitSchedule {
     QString windowsText(int dayOfWeek) const;
     QString resetAtText() const { return resetAt.toString(QStringLiteral("HH:mm")); }
 
+    // Decimal minutes, 0..kMaxMinutes, as an allowance is written.
+    static std::optional<int> parseMinutes(const QString& text);
     // "HH:MM" (00:00..23:59, or 24:00 where `allowMidnightEnd`) as minutes after midnight.
     static std::optional<int> parseClock(const QString& text, bool allowMidnightEnd = false);
     static std::optional<Window> parseWindow(const QString& text);

@@ -12,10 +12,6 @@ QString minutesText(qint64 minutes) {
     return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
 }
 
-QString dayName(QDate date) {
-    return QLocale::c().dayName(date.dayOfWeek(), QLocale::LongFormat);
-}
-
 QString clock(const QDateTime& instant, const QTimeZone& zone) {
     return instant.toTimeZone(zone).time().toString(QStringLiteral("HH:mm"));
 }
@@ -27,10 +23,14 @@ QString when(const QDateTime& instant, const QDateTime& now, const QTimeZone& zo
     const QString at = QStringLiteral("at ") + clock(instant, zone);
     if (days <= 0) return at;
     if (days == 1) return QStringLiteral("tomorrow ") + at;
-    return QStringLiteral("on %1 %2").arg(dayName(date), at);
+    return QStringLiteral("on %1 %2").arg(dayName(date.dayOfWeek()), at);
 }
 
 }  // namespace
+
+QString dayName(int dayOfWeek) {
+    return QLocale::c().dayName(dayOfWeek, QLocale::LongFormat);
+}
 
 QString minutesLeftToday(int minutes) {
     return minutesText(minutes) + QStringLiteral(" of browsing left today");
@@ -51,7 +51,8 @@ QString resumeText(const TimeLimitRules::State& state, const QTimeZone& zone) {
 QString todayState(const TimeLimitRules::State& state, const QTimeZone& zone) {
     const QDateTime dayEnd = state.dayEnd.toTimeZone(zone);
     const QString day = QStringLiteral("Today (%1's allowance, until %2 %3): ")
-                            .arg(dayName(state.day), dayName(dayEnd.date()), clock(dayEnd, zone));
+                            .arg(dayName(state.day.dayOfWeek()), dayName(dayEnd.date().dayOfWeek()),
+                                 clock(dayEnd, zone));
     const QString used = state.allowanceSeconds
                              ? QStringLiteral("%1 of %2 used")
                                    .arg(state.usedSeconds / 60)
@@ -69,7 +70,7 @@ QString todayState(const TimeLimitRules::State& state, const QTimeZone& zone) {
         browsing = QStringLiteral("browsing possible until ") +
                    (stop.date() == state.effectiveInstant.toTimeZone(zone).date()
                         ? clock(stop, zone)
-                        : dayName(stop.date()) + QLatin1Char(' ') + clock(stop, zone));
+                        : dayName(stop.date().dayOfWeek()) + QLatin1Char(' ') + clock(stop, zone));
     } else {
         browsing = QStringLiteral("browsing possible all day");
     }

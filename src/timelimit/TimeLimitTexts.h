@@ -12,6 +12,9 @@ struct State;
 // The texts the time limit shows: notices, the end panel and the summary for today.
 namespace TimeLimitTexts {
 
+// "Monday" for 1 .. "Sunday" for 7, in English whatever the system's language.
+QString dayName(int dayOfWeek);
+
 // "15 minutes of browsing left today"; one minute reads "1 minute of browsing left today".
 QString minutesLeftToday(int minutes);
 // Before a window's end when another window follows later the same day:

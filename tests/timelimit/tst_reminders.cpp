@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "FakeClock.h"
+#include "SettingsReader.h"
 #include "timelimit/Reminder.h"
 #include "timelimit/ReminderScheduler.h"
 
@@ -10,13 +11,7 @@ class TestReminders : public QObject {
     Q_OBJECT
 
     static Reminder::Parsed parse(const QStringList& settings) {
-        return Reminder::parse([&settings](const QString& key) {
-            for (const QString& entry : settings) {
-                if (entry.section(QLatin1Char('='), 0, 0) == key)
-                    return entry.section(QLatin1Char('='), 1);
-            }
-            return QString();
-        });
+        return Reminder::parse(settingsReader(settings));
     }
     static QDateTime utc(const char* text) {
         return QDateTime::fromString(QLatin1String(text), Qt::ISODate).toUTC();

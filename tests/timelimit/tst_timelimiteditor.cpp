@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "SettingsReader.h"
 #include "timelimit/TimeLimitEditor.h"
 
 // The time limit as the administrator edits it: the values entered, the keys they store and
@@ -7,15 +8,6 @@
 class TestTimeLimitEditor : public QObject {
     Q_OBJECT
 
-    static TimeLimitSchedule::Reader reader(const QStringList& stored) {
-        return [stored](const QString& key) {
-            for (const QString& entry : stored) {
-                if (entry.section(QLatin1Char('='), 0, 0) == key)
-                    return entry.section(QLatin1Char('='), 1);
-            }
-            return QString();
-        };
-    }
     static QTime time(const QString& text) { return QTime::fromString(text, "HH:mm"); }
     // One edit, as the dialog makes it: "minutes 1 45", "nolimit 1", "add 1",
     // "range 1 0 07:30 08:00", "remove 1 0", "copy 1 weekdays|weekend|all", "reset 05:00".
@@ -115,7 +107,7 @@ private slots:
     void enteredValues() {
         QFETCH(QStringList, stored);
         QFETCH(QStringList, edits);
-        TimeLimitEditor editor(reader(stored));
+        TimeLimitEditor editor(settingsReader(stored));
         for (const QString& edit : edits) apply(editor, edit);
         QTEST(messages(editor), "messages");
         QCOMPARE(editor.schedule().has_value(), editor.problems().isEmpty());
@@ -125,13 +117,13 @@ private slots:
 
     // What the editor stores means what the running program reads.
     void storedValuesReadBackAsEdited() {
-        TimeLimitEditor editor(reader({}));
+        TimeLimitEditor editor(settingsReader({}));
         editor.setMinutes(1, 45);
         editor.addRange(1);
         editor.setRange(1, 0, time("22:10"), time("00:00"));
         QStringList stored;
         for (const auto& [key, value] : editor.changedValues()) stored << key + "=" + value;
-        const TimeLimitSchedule::Parsed parsed = TimeLimitSchedule::parse(reader(stored));
+        const TimeLimitSchedule::Parsed parsed = TimeLimitSchedule::parse(settingsReader(stored));
         QVERIFY(parsed.problems.isEmpty());
         QCOMPARE(parsed.schedule.day(1).minutes, 45);
         QCOMPARE(parsed.schedule.day(1).windows,
@@ -142,21 +134,21 @@ private slots:
     void oldQuarterHourValuesReadUnchanged() {
         const QStringList stored{"Minutes1=60", "Windows1=07:30-08:00;15:00-19:00",
                                  "Windows5=22:00-01:00", "Windows6=20:00-24:00", "ResetAt=04:00"};
-        const TimeLimitEditor editor(reader(stored));
+        const TimeLimitEditor editor(settingsReader(stored));
         QVERIFY(editor.problems().isEmpty());
         const TimeLimitSchedule edited = *editor.schedule();
-        const TimeLimitSchedule read = TimeLimitSchedule::parse(reader(stored)).schedule;
+        const TimeLimitSchedule read = TimeLimitSchedule::parse(settingsReader(stored)).schedule;
         for (int day = 1; day <= 7; ++day) {
             QCOMPARE(edited.minutesText(day), read.minutesText(day));
             QCOMPARE(edited.windowsText(day), read.windowsText(day));
         }
         QCOMPARE(TimeLimitEditor::rangeText(editor.day(1).ranges.at(1)),
                  QString("15:00\u201319:00"));
-        QVERIFY(editor.changedValues().isEmpty());
+        QVERIFY(editor.changedValues().empty());
     }
 
     void lockedKeysAreNeitherEditedNorCopiedInto() {
-        TimeLimitEditor editor(reader({"Minutes2=30"}), [](const QString& key) {
+        TimeLimitEditor editor(settingsReader({"Minutes2=30"}), [](const QString& key) {
             return key == "Minutes2" || key == "Windows7";
         });
         QVERIFY(editor.isLocked(2, TimeLimitEditor::Field::Allowance));

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "SettingsReader.h"
 #include "timelimit/LocalTime.h"
 #include "timelimit/TimeLimitRules.h"
 #include "timelimit/TimeLimitSchedule.h"
@@ -17,13 +18,7 @@ class TestTimeLimitRules : public QObject {
         return instant.isValid() ? instant.toUTC().toString(Qt::ISODate) : QString();
     }
     static TimeLimitSchedule::Parsed parse(const QStringList& settings) {
-        return TimeLimitSchedule::parse([&settings](const QString& key) {
-            for (const QString& entry : settings) {
-                if (entry.section(QLatin1Char('='), 0, 0) == key)
-                    return entry.section(QLatin1Char('='), 1);
-            }
-            return QString();
-        });
+        return TimeLimitSchedule::parse(settingsReader(settings));
     }
     // "2026-06-10=3300" or "2026-06-10=3300=A3600/5": a day's charged seconds and warnings.
     // "grant 2026-06-10 2026-06-10T08:00:00Z 15": a grant of 15 minutes.
