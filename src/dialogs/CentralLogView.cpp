@@ -13,18 +13,19 @@ namespace {
 
 enum Column { MachineColumn, UserColumn, TimeColumn, AddressColumn, RefusedColumn, ColumnCount };
 
+// The name chosen in `box`; empty while its first line, all names, is chosen.
+QString chosenName(const QComboBox* box) {
+    return box->currentIndex() > 0 ? box->currentText() : QString();
+}
+
 // Fills `box` with `all` and `names`, keeping the name chosen before when it is still there.
 void fill(QComboBox* box, const QString& all, const QStringList& names) {
-    const QString chosen = box->currentIndex() > 0 ? box->currentText() : QString();
+    const QString chosen = chosenName(box);
     const QSignalBlocker quiet(box);
     box->clear();
     box->addItem(all);
     box->addItems(names);
     box->setCurrentIndex(std::max(0, box->findText(chosen, Qt::MatchExactly)));
-}
-
-QString chosenName(const QComboBox* box) {
-    return box->currentIndex() > 0 ? box->currentText() : QString();
 }
 
 }  // namespace

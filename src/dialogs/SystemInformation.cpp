@@ -6,8 +6,6 @@
 
 namespace SystemInformation {
 
-namespace {}  // namespace
-
 QString unavailableMessage() {
     return QStringLiteral("System Information Is Unavailable At This Time");
 }

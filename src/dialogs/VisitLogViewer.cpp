@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QPixmap>
 
 #include "dialogs/VisitLogModel.h"
 #include "platform/Pictures.h"
