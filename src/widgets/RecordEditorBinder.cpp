@@ -4,18 +4,19 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-void RecordEditorBinder::apply(const RecordEditor& editor, bool allowEditing) const {
+void RecordEditorBinder::apply(const Widgets& widgets, const RecordEditor& editor,
+                               bool allowEditing) {
     using C = RecordEditor::Control;
     const auto enable = [&](QWidget* widget, C control) {
         widget->setEnabled(allowEditing && editor.isEnabled(control));
     };
-    enable(m_widgets.newRec, C::NewRec);
-    enable(m_widgets.addRec, C::AddRec);
-    enable(m_widgets.deleteRec, C::DeleteRec);
-    enable(m_widgets.cancelAddNew, C::CancelAddNew);
-    enable(m_widgets.saveEdit, C::SaveEdit);
-    enable(m_widgets.backToReg, C::BackToReg);
-    m_widgets.list->setEnabled(editor.isEnabled(C::List));
-    for (QLineEdit* field : m_widgets.fields)
+    enable(widgets.newRec, C::NewRec);
+    enable(widgets.addRec, C::AddRec);
+    enable(widgets.deleteRec, C::DeleteRec);
+    enable(widgets.cancelAddNew, C::CancelAddNew);
+    enable(widgets.saveEdit, C::SaveEdit);
+    enable(widgets.backToReg, C::BackToReg);
+    widgets.list->setEnabled(editor.isEnabled(C::List));
+    for (QLineEdit* field : widgets.fields)
         field->setReadOnly(!allowEditing || !editor.isEnabled(C::Fields));
 }

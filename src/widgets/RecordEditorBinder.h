@@ -22,11 +22,6 @@ public:
         QList<QLineEdit*> fields;
     };
 
-    explicit RecordEditorBinder(Widgets widgets) : m_widgets(std::move(widgets)) {}
-
     // `allowEditing` false keeps every editing control off (a list the system file fixes).
-    void apply(const RecordEditor& editor, bool allowEditing = true) const;
-
-private:
-    Widgets m_widgets;
+    static void apply(const Widgets& widgets, const RecordEditor& editor, bool allowEditing);
 };

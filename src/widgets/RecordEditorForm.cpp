@@ -12,7 +12,6 @@ RecordEditorForm::RecordEditorForm(const RecordEditorBinder::Widgets& widgets,
                                    QWidget* owner, Options options)
     : QObject(owner),
       m_widgets(widgets),
-      m_binder(widgets),
       m_source(source),
       m_dialogs(dialogs),
       m_owner(owner),
@@ -47,7 +46,7 @@ void RecordEditorForm::setFields(const QStringList& texts) {
 }
 
 void RecordEditorForm::applyStates() {
-    m_binder.apply(m_editor, m_source.editable());
+    RecordEditorBinder::apply(m_widgets, m_editor, m_source.editable());
 }
 
 void RecordEditorForm::finish(const RecordOutcome& outcome) {

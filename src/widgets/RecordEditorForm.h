@@ -56,7 +56,6 @@ private:
     void finish(const RecordOutcome& outcome);
 
     RecordEditorBinder::Widgets m_widgets;
-    RecordEditorBinder m_binder;
     const RecordSource& m_source;
     DialogService& m_dialogs;
     QWidget* m_owner;
