@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "dialogs/AllowSiteProposal.h"
 #include "policy/RuleTester.h"
@@ -29,7 +28,6 @@ DomainListEditor::DomainListEditor(const AppServices& services, DomainEditorHost
     : QDialog(parent),
       m_ui(std::make_unique<Ui::DomainListEditor>()),
       m_services(services),
-      m_database(services.paths.database()),
       m_records(
           services.paths.database(), services.store->lockedDomains(),
           [&host] { return host.startPageText(); },
@@ -132,21 +130,12 @@ QString DomainListEditor::exampleText() {
 }
 
 void DomainListEditor::sort(LinksDatabase::SortOrder order) {
-    const bool ascending = order == LinksDatabase::SortOrder::Ascending;
-    if (const auto& locked = m_records.lockedDomains()) {
-        QStringList sorted = *locked;
-        std::stable_sort(
-            sorted.begin(), sorted.end(),
-            [ascending](const QString& a, const QString& b) { return ascending ? a < b : b < a; });
-        m_form->showLines(sorted);
+    const auto lines = m_records.sorted(order);
+    if (!lines) {
+        if (order != LinksDatabase::SortOrder::Ascending) m_form->load();
         return;
     }
-    const auto rows = m_database.sortedList(LinksDatabase::Table::Domains, order);
-    if (!rows.ok()) {
-        if (!ascending) m_form->load();
-        return;
-    }
-    m_form->showLines(rows.value);
+    m_form->showLines(*lines);
 }
 
 void DomainListEditor::setFontSize(int points) {

@@ -44,7 +44,6 @@ private:
 
     std::unique_ptr<Ui::DomainListEditor> m_ui;
     AppServices m_services;
-    LinksDatabase m_database;
     DomainRecords m_records;
     RecordEditorForm* m_form = nullptr;
     std::unique_ptr<RuleTester> m_tester;

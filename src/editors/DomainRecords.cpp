@@ -1,5 +1,6 @@
 #include "editors/DomainRecords.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editors/RecordOutcomes.h"
@@ -91,4 +92,18 @@ RecordOutcome DomainRecords::remove(const QString& selected) const {
     if (m_startPageText && m_startPageText().contains(row.value.text, Qt::CaseSensitive))
         outcome.messages.prepend(startPageWarning(row.value.text));
     return outcome;
+}
+
+std::optional<QStringList> DomainRecords::sorted(LinksDatabase::SortOrder order) const {
+    const bool ascending = order == LinksDatabase::SortOrder::Ascending;
+    if (m_lockedDomains) {
+        QStringList lines = *m_lockedDomains;
+        std::stable_sort(
+            lines.begin(), lines.end(),
+            [ascending](const QString& a, const QString& b) { return ascending ? a < b : b < a; });
+        return lines;
+    }
+    const auto rows = m_database.sortedList(Table::Domains, order);
+    if (!rows.ok()) return std::nullopt;
+    return rows.value;
 }

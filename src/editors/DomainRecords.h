@@ -33,7 +33,9 @@ public:
     RecordOutcome remove(const QString& selected) const override;
     bool editable() const override { return !m_lockedDomains.has_value(); }
 
-    const std::optional<QStringList>& lockedDomains() const { return m_lockedDomains; }
+    // The entries in `order`, equal texts in the order of entry; nothing when the table
+    // cannot be read.
+    std::optional<QStringList> sorted(LinksDatabase::SortOrder order) const;
     MatchRule rule() const { return m_rule; }
 
 private:
