@@ -33,7 +33,6 @@ public:
     DialogService& dialogs() const;
     // The frame whose windows the session closes and opens.
     void attach(FrameWindow* frame) { m_frame = frame; }
-    QWebEngineProfile* profile() const { return m_profile; }
 
     // A reset left due by a program that did not end cleanly: its saved files are deleted.
     // Runs before the first window, whether fresh sessions are still on or not.

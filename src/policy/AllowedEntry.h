@@ -41,7 +41,6 @@ struct AllowedEntry {
     // Reads an entry's grammar only; public suffixes are the validator's concern.
     static EntryReading read(const QString& text);
     bool matches(const AddressParts& address) const;
-    bool matches(const QUrl& url) const { return matches(AddressParts::of(url)); }
 };
 
 // An entry as a rule, or the reason it cannot be one.

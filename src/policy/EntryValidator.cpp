@@ -36,10 +36,6 @@ bool isPublicSuffix(const QString& host) {
 
 namespace EntryValidator {
 
-QString publicSuffixFile() {
-    return QString::fromLocal8Bit(ZELVO_PUBLIC_SUFFIX_LIST);
-}
-
 EntryReading read(const QString& text) {
     EntryReading reading = AllowedEntry::read(text);
     if (!reading.entry || reading.entry->kind != AllowedEntry::Kind::Site ||

@@ -13,8 +13,6 @@
 // addresses.
 namespace EntryValidator {
 
-// The list file this build reads.
-QString publicSuffixFile();
 // The entry as a rule; its problem in words when it cannot be one.
 EntryReading read(const QString& text);
 // An empty text when `text` is a valid entry, else the reason, in words.
