@@ -6,12 +6,12 @@
 #include <QtTest>
 
 #include "FakeWebComponent.h"
+#include "QuickPassword.h"
 #include "TestEnvironment.h"
 #include "VisitLog.h"
 #include "app/AppFormOpener.h"
 #include "app/FrameWindow.h"
 #include "browser/BrowserWindow.h"
-#include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -31,10 +31,6 @@ class TestKiosk : public QObject {
     void write(const char* section, const char* key, const QString& value) {
         QVERIFY(
             m_env->settings->write(QString::fromLatin1(section), QString::fromLatin1(key), value));
-    }
-    // A password stored with few rounds, so that wrong answers stay quick.
-    void setPassword(const QString& password) {
-        write(K::kPassword, K::kHash, AdminPassword::hash(password, 1000));
     }
     std::unique_ptr<FrameWindow> loadedFrame() {
         auto frame = std::make_unique<FrameWindow>(m_env->context(FakeWebComponent::factory()));
@@ -94,7 +90,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, prompts);
         QFETCH(bool, closed);
-        if (password) setPassword(QStringLiteral("right"));
+        if (password) QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         write(K::kKiosk, K::kExitLocked, locked ? QStringLiteral("1") : QStringLiteral("0"));
         auto frame = loadedFrame();
         frame->newBrowser();
@@ -131,7 +127,7 @@ private slots:
 
     void lastWindowStaysUnderTheLock() {
         QFETCH(bool, locked);
-        setPassword(QStringLiteral("right"));
+        QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         write(K::kKiosk, K::kExitLocked, locked ? QStringLiteral("1") : QStringLiteral("0"));
         auto frame = loadedFrame();
         frame->newBrowser();
@@ -184,7 +180,7 @@ private slots:
     }
 
     void ctrlAltAAsksForThePassword() {
-        setPassword(QStringLiteral("right"));
+        QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         write(K::kKiosk, K::kHideAdminCommands, QStringLiteral("1"));
         BrowserContext context = m_env->context(FakeWebComponent::factory());
         m_opener = std::make_unique<AppFormOpener>(context);

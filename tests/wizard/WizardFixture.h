@@ -11,8 +11,8 @@
 
 #include "DatabaseFixture.h"
 #include "LockingSettingsStore.h"
+#include "QuickPassword.h"
 #include "TestEnvironment.h"
-#include "platform/AdminPassword.h"
 #include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -149,8 +149,7 @@ protected:
         if (!image.save(file, "BMP")) qFatal("cannot write %s", qPrintable(file));
         return file;
     }
-    // A password stored with few rounds, so that tests of wrong answers stay quick.
     void storeQuickPassword(const QString& password) {
-        write(K::kPassword, K::kHash, AdminPassword::hash(password, 1000));
+        QVERIFY(::storeQuickPassword(*m_env->settings, password));
     }
 };
