@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "FakeWebComponent.h"
+#include "FrameFixture.h"
 #include "QuickPassword.h"
 #include "TestEnvironment.h"
 #include "VisitLog.h"
@@ -33,17 +34,10 @@ class TestKiosk : public QObject {
             m_env->settings->write(QString::fromLatin1(section), QString::fromLatin1(key), value));
     }
     std::unique_ptr<FrameWindow> loadedFrame() {
-        auto frame = std::make_unique<FrameWindow>(m_env->context(FakeWebComponent::factory()));
-        frame->setWorkAreaMeasure([] { return 600 * 15; });
+        auto frame = frameOn(m_env->context(FakeWebComponent::factory()));
         frame->setSessionEnding([this] { return m_sessionEnding; });
         frame->load();
         return frame;
-    }
-    static int windowCount(const FrameWindow& frame) {
-        return int(frame.mdiArea()->subWindowList().size());
-    }
-    static BrowserWindow* windowAt(const FrameWindow& frame, int index) {
-        return qobject_cast<BrowserWindow*>(frame.mdiArea()->subWindowList().at(index)->widget());
     }
     static FakeWebComponent* fake(BrowserWindow* window) {
         return static_cast<FakeWebComponent*>(window->webComponent());
@@ -185,13 +179,12 @@ private slots:
         BrowserContext context = m_env->context(FakeWebComponent::factory());
         m_opener = std::make_unique<AppFormOpener>(context);
         context.forms = m_opener.get();
-        FrameWindow frame(context);
-        frame.setWorkAreaMeasure([] { return 600 * 15; });
-        frame.load();
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        auto frame = frameOn(context);
+        frame->load();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         m_env->dialogs.passwords << QStringLiteral("wrong");
-        QTest::keyClick(&frame, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(frame.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(m_env->dialogs.passwordPrompts, (QStringList{AdminPasswordPrompt::askPrompt(),
                                                               AdminPasswordPrompt::retryPrompt()}));
         // Refused: the capacity that only an opened wizard writes stays unwritten.

@@ -1,6 +1,4 @@
 #include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -8,6 +6,7 @@
 #include <QWebEngineProfile>
 #include <QtTest>
 
+#include "FrameFixture.h"
 #include "TestEnvironment.h"
 #include "TestHost.h"
 #include "VisitLog.h"
@@ -86,14 +85,12 @@ private slots:
         SettingsKeys::runFirstStartIfNeeded(*env.settings);
         env.settings->write(SettingsKeys::kHome, SettingsKeys::kFirstKey, page);
         env.settings->write(SettingsKeys::kRestriction, SettingsKeys::kAllowed, restriction);
-        FrameWindow frame(env.context(QtWebComponent::factory(m_profile)));
-        frame.setWorkAreaMeasure([] { return 600 * 15; });
-        frame.load();
-        frame.show();
-        QTRY_VERIFY_WITH_TIMEOUT(frame.isActiveWindow(), 20000);
+        auto frame = frameOn(env.context(QtWebComponent::factory(m_profile)));
+        frame->load();
+        frame->show();
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isActiveWindow(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db).size(), 1, 20000);
-        auto* window =
-            qobject_cast<BrowserWindow*>(frame.mdiArea()->subWindowList().value(0)->widget());
+        auto* window = windowAt(*frame, 0);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(!window->webComponent()->Busy(), 20000);
         QCOMPARE(window->webComponent()->isShown(), pageShown);
@@ -106,7 +103,7 @@ private slots:
         QVERIFY(address->isVisible());
         QVERIFY(!address->hasFocus());
         QVERIFY(env.dialogs.messages.isEmpty());
-        frame.unload();
+        frame->unload();
     }
 
     void windowOpensAtItsStartPage() {
