@@ -115,12 +115,7 @@ private slots:
 
     void olderLogGainsItsTimeColumnsAtStartUp() {
         const QString file = appFile(QStringLiteral("Links.mdb"));
-        QVERIFY(LinksDatabase::createEmpty(file).isEmpty());
-        QVERIFY(TestDatabase::execute(file, "DROP TABLE Visited"));
-        QVERIFY(TestDatabase::execute(
-            file, "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"));
-        QVERIFY(TestDatabase::insertEach(file, "INSERT INTO Visited (Visited) VALUES (?)",
-                                         {"http://a.example/", "http://b.example/"}));
+        QVERIFY(TestDatabase::makeOlderDatabase(file, {"http://a.example/", "http://b.example/"}));
         auto frame = makeFrame();
         frame->load();
         QVERIFY(m_env->dialogs.messages.isEmpty());
