@@ -28,7 +28,7 @@ class TestKiosk : public QObject {
     std::unique_ptr<AppFormOpener> m_opener;
     bool m_sessionEnding = false;
 
-    QString database() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
+    QString database() const { return m_env->paths().database(); }
     void write(const char* section, const char* key, const QString& value) {
         QVERIFY(
             m_env->settings->write(QString::fromLatin1(section), QString::fromLatin1(key), value));
