@@ -11,9 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -42,17 +39,6 @@ namespace {
 
 constexpr int kRounds = 8;
 constexpr int kNavigationsPerRound = 1000;
-
-bool execute(const QString& file, const QString& statement) {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bench-exec");
-        db.setDatabaseName(file);
-        ok = db.open() && QSqlQuery(db).exec(statement);
-    }
-    QSqlDatabase::removeDatabase("bench-exec");
-    return ok;
-}
 
 enum class Mode { NoQueue, Off, ServerUp, ServerDown };
 
@@ -96,7 +82,8 @@ double navigationRound(const Server& server, Mode mode, int round) {
     SettingsStore settings(dir.filePath(QStringLiteral("Browser.ini")));
     LinksDatabase::createEmpty(file);
     OutboxSchema::install(file, QStringLiteral("bench"));
-    if (mode == Mode::NoQueue) execute(file, QStringLiteral("DROP TRIGGER CentralQueueVisit"));
+    if (mode == Mode::NoQueue)
+        BenchLog::execute(file, {QStringLiteral("DROP TRIGGER CentralQueueVisit")});
     NoDialogs dialogs;
     QtProcessLauncher launcher;
     const std::unique_ptr<Clock> clock = makeSystemClock();
@@ -175,7 +162,8 @@ double copyFloor(const Server& server, const QString& file, int rows) {
         }
     }
     // Back in the queue as it was, for delivery to number them itself.
-    execute(file, QStringLiteral("UPDATE CentralOutbox SET Machine = NULL, Seq = NULL"));
+    BenchLog::execute(file,
+                      {QStringLiteral("UPDATE CentralOutbox SET Machine = NULL, Seq = NULL")});
     QString error;
     server.pg.psql(
         server.database,
