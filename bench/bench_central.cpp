@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -32,10 +31,13 @@
 #include "state/VisitText.h"
 #include "support/BenchLog.h"
 #include "support/StubWebComponent.h"
+#include "support/Timing.h"
 #include "support/WindowBench.h"
 #include "timelimit/Clock.h"
 
 namespace {
+
+using Timing::median;
 
 constexpr int kRounds = 8;
 constexpr int kNavigationsPerRound = 1000;
@@ -112,11 +114,6 @@ double navigationRound(const Server& server, Mode mode, int round) {
         QCoreApplication::processEvents();
     }
     return timer.nsecsElapsed() / 1e3 / kNavigationsPerRound;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void navigation(const Server& server) {
