@@ -22,18 +22,13 @@
 #include "browser/BrowserWindow.h"
 #include "central/CentralDelivery.h"
 #include "central/CentralOutbox.h"
-#include "platform/QtDialogService.h"
-#include "platform/QtProcessLauncher.h"
-#include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/OutboxSchema.h"
-#include "state/SettingsStore.h"
 #include "state/VisitText.h"
 #include "support/BenchLog.h"
 #include "support/StubWebComponent.h"
 #include "support/Timing.h"
 #include "support/WindowBench.h"
-#include "timelimit/Clock.h"
 
 namespace {
 
@@ -81,21 +76,11 @@ CentralUploader::Options optionsFor(const Server& server, const QString& file, M
 double navigationRound(const Server& server, Mode mode, int round) {
     QTemporaryDir dir(scratchParent() + QStringLiteral("/bench_central-XXXXXX"));
     const QString file = dir.filePath(QStringLiteral("Links.mdb"));
-    SettingsStore settings(dir.filePath(QStringLiteral("Browser.ini")));
-    LinksDatabase::createEmpty(file);
+    Services services(dir.path());
     OutboxSchema::install(file, QStringLiteral("bench"));
     if (mode == Mode::NoQueue)
         BenchLog::execute(file, {QStringLiteral("DROP TRIGGER CentralQueueVisit")});
-    NoDialogs dialogs;
-    QtProcessLauncher launcher;
-    const std::unique_ptr<Clock> clock = makeSystemClock();
-    BrowserContext context;
-    context.paths = AppPaths::withPagesInside(dir.path());
-    context.store = &settings;
-    context.clock = clock.get();
-    context.dialogs = &dialogs;
-    context.launcher = &launcher;
-    context.webComponents = [](QWidget* parent) {
+    services.context.webComponents = [](QWidget* parent) {
         return std::make_unique<InstantWebComponent>(parent);
     };
     std::unique_ptr<CentralDelivery> delivery;
@@ -104,7 +89,7 @@ double navigationRound(const Server& server, Mode mode, int round) {
             optionsFor(server, file, mode, QStringLiteral("navigation")));
         delivery->start();
     }
-    BrowserWindow window(ProfileKind::ZD, context);
+    BrowserWindow window(ProfileKind::ZD, services.context);
     window.setUp();
     QElapsedTimer timer;
     timer.start();
