@@ -79,7 +79,7 @@ private slots:
         const QString page =
             writePage(QStringLiteral("start.html"), QStringLiteral("<p>start</p>"));
         TestEnvironment env;
-        const QString db = env.appPath() + QStringLiteral("/Links.mdb");
+        const QString db = env.paths().database();
         QVERIFY(LinksDatabase::createEmpty(db).isEmpty());
         QVERIFY(LinksDatabase(db).addDomain(QStringLiteral("elsewhere.example")).isEmpty());
         SettingsKeys::runFirstStartIfNeeded(*env.settings);
@@ -110,7 +110,7 @@ private slots:
         const QString page =
             writePage(QStringLiteral("start.html"), QStringLiteral("<p>start</p>"));
         TestEnvironment env;
-        QVERIFY(LinksDatabase::createEmpty(env.appPath() + QStringLiteral("/Links.mdb")).isEmpty());
+        QVERIFY(LinksDatabase::createEmpty(env.paths().database()).isEmpty());
         env.settings->write(SettingsKeys::kHome, SettingsKeys::kFirstKey, page);
         BrowserContext context = env.context(QtWebComponent::factory(m_profile));
         TestHost host(context);
@@ -119,7 +119,7 @@ private slots:
                                   QUrl::fromLocalFile(page).toString(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->webComponent()->Busy(), 20000);
         QVERIFY(env.dialogs.messages.isEmpty());
-        QCOMPARE(visitRows(env.appPath() + QStringLiteral("/Links.mdb")),
+        QCOMPARE(visitRows(env.paths().database()),
                  QStringList{QUrl::fromLocalFile(page).toString()});
     }
 };
