@@ -1,7 +1,5 @@
 #include "AdminLogBench.h"
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -9,10 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,6 +21,8 @@
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "state/VisitLogQuery.h"
+#include "support/BenchLog.h"
+#include "support/SqliteTool.h"
 #include "support/TimedLog.h"
 #include "support/Timing.h"
 
@@ -39,40 +35,11 @@ using Timing::median;
 using Timing::milliseconds;
 
 double medianMs(const std::function<void()>& step) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) times.push_back(milliseconds(step));
-    return median(times);
+    return Timing::medianMilliseconds(kRuns, step);
 }
 
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-bool execute(const QString& file, const QStringList& statements) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bench-index");
-        db.setDatabaseName(file);
-        ok = db.open();
-        for (const QString& statement : statements) ok = ok && QSqlQuery(db).exec(statement);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("bench-index");
-    return ok;
-}
-
-// The sqlite3 tool running `statements` in one process, output to /dev/null.
 double toolMs(const QString& file, const QStringList& statements) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (tool.isEmpty()) return -1;
-    return medianMs([&] {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.start(tool, {file, statements.join(QLatin1String("; "))});
-        process.waitForFinished(-1);
-    });
+    return SqliteTool::medianMilliseconds(file, statements, kRuns);
 }
 
 // The statements the reader runs for `filter`, with its values written in: the anchor.
@@ -187,7 +154,8 @@ int runAdminLogBench(int rows) {
         const QString folder = dir.filePath(QStringLiteral("variant%1").arg(v));
         QDir().mkpath(folder);
         files.push_back(folder + QStringLiteral("/Links.mdb"));
-        if (!QFile::copy(base, files.back()) || !execute(files.back(), variants[v].indexes))
+        if (!QFile::copy(base, files.back()) ||
+            !BenchLog::execute(files.back(), variants[v].indexes))
             return 1;
     }
 
@@ -215,7 +183,7 @@ int runAdminLogBench(int rows) {
                    {"back to no filter", f}};
     }
 
-    const long before = peakKilobytes();
+    const long before = Timing::peakKilobytes();
     for (size_t v = 0; v < variants.size(); ++v) {
         std::printf("  %s\n", variants[v].name);
         AppServices services;
@@ -264,25 +232,16 @@ int runAdminLogBench(int rows) {
                  toolMs(files[v], {plain.topHosts}));
         printRow("count", medianMs([&] { query.count(none); }), toolMs(files[v], {plain.count}));
     }
-    const long peak = peakKilobytes();
+    const long peak = Timing::peakKilobytes();
     std::printf("  peak memory %.1f MB, %+.1f MB over the whole run\n", peak / 1024.0,
                 (peak - before) / 1024.0);
 
-    // One logged navigation on each variant, the files taking turns so that the machine's
-    // load weighs on all alike.
-    std::vector<std::vector<double>> appends(variants.size());
-    for (int i = 0; i < kAppends * int(variants.size()); ++i) {
-        const size_t v = size_t(i) % variants.size();
-        appends[v].push_back(milliseconds([&] {
-            LinksDatabase(files[v]).appendVisit(
-                QStringLiteral("https://www.site%1.example/new.html").arg(i));
-        }));
-    }
-    const double plain = median(appends[0]);
+    const std::vector<double> appends = BenchLog::appendMilliseconds(files, kAppends);
+    const double plain = appends[0];
     std::printf("  one logged navigation at %d rows:\n", rows);
     for (size_t v = 0; v < variants.size(); ++v)
-        std::printf("    %-34s %6.2f ms (%+.0f %%)\n", variants[v].name, median(appends[v]),
-                    100.0 * (median(appends[v]) - plain) / plain);
+        std::printf("    %-34s %6.2f ms (%+.0f %%)\n", variants[v].name, appends[v],
+                    100.0 * (appends[v] - plain) / plain);
     std::fflush(stdout);
     return 0;
 }

@@ -11,12 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -26,33 +22,20 @@
 #include "browser/BrowserWindow.h"
 #include "central/CentralDelivery.h"
 #include "central/CentralOutbox.h"
-#include "platform/QtDialogService.h"
-#include "platform/QtProcessLauncher.h"
-#include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/OutboxSchema.h"
-#include "state/SettingsStore.h"
 #include "state/VisitText.h"
 #include "support/BenchLog.h"
 #include "support/StubWebComponent.h"
+#include "support/Timing.h"
 #include "support/WindowBench.h"
-#include "timelimit/Clock.h"
 
 namespace {
 
+using Timing::median;
+
 constexpr int kRounds = 8;
 constexpr int kNavigationsPerRound = 1000;
-
-bool execute(const QString& file, const QString& statement) {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bench-exec");
-        db.setDatabaseName(file);
-        ok = db.open() && QSqlQuery(db).exec(statement);
-    }
-    QSqlDatabase::removeDatabase("bench-exec");
-    return ok;
-}
 
 enum class Mode { NoQueue, Off, ServerUp, ServerDown };
 
@@ -93,20 +76,11 @@ CentralUploader::Options optionsFor(const Server& server, const QString& file, M
 double navigationRound(const Server& server, Mode mode, int round) {
     QTemporaryDir dir(scratchParent() + QStringLiteral("/bench_central-XXXXXX"));
     const QString file = dir.filePath(QStringLiteral("Links.mdb"));
-    SettingsStore settings(dir.filePath(QStringLiteral("Browser.ini")));
-    LinksDatabase::createEmpty(file);
+    Services services(dir.path());
     OutboxSchema::install(file, QStringLiteral("bench"));
-    if (mode == Mode::NoQueue) execute(file, QStringLiteral("DROP TRIGGER CentralQueueVisit"));
-    NoDialogs dialogs;
-    QtProcessLauncher launcher;
-    const std::unique_ptr<Clock> clock = makeSystemClock();
-    BrowserContext context;
-    context.paths = AppPaths::withPagesInside(dir.path());
-    context.store = &settings;
-    context.clock = clock.get();
-    context.dialogs = &dialogs;
-    context.launcher = &launcher;
-    context.webComponents = [](QWidget* parent) {
+    if (mode == Mode::NoQueue)
+        BenchLog::execute(file, {QStringLiteral("DROP TRIGGER CentralQueueVisit")});
+    services.context.webComponents = [](QWidget* parent) {
         return std::make_unique<InstantWebComponent>(parent);
     };
     std::unique_ptr<CentralDelivery> delivery;
@@ -115,7 +89,7 @@ double navigationRound(const Server& server, Mode mode, int round) {
             optionsFor(server, file, mode, QStringLiteral("navigation")));
         delivery->start();
     }
-    BrowserWindow window(ProfileKind::ZD, context);
+    BrowserWindow window(ProfileKind::ZD, services.context);
     window.setUp();
     QElapsedTimer timer;
     timer.start();
@@ -125,11 +99,6 @@ double navigationRound(const Server& server, Mode mode, int round) {
         QCoreApplication::processEvents();
     }
     return timer.nsecsElapsed() / 1e3 / kNavigationsPerRound;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void navigation(const Server& server) {
@@ -175,7 +144,8 @@ double copyFloor(const Server& server, const QString& file, int rows) {
         }
     }
     // Back in the queue as it was, for delivery to number them itself.
-    execute(file, QStringLiteral("UPDATE CentralOutbox SET Machine = NULL, Seq = NULL"));
+    BenchLog::execute(file,
+                      {QStringLiteral("UPDATE CentralOutbox SET Machine = NULL, Seq = NULL")});
     QString error;
     server.pg.psql(
         server.database,

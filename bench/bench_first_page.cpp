@@ -32,8 +32,11 @@
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
+#include "support/Timing.h"
 
 namespace {
+
+using Timing::median;
 
 constexpr int kPatienceMs = 60000;
 const QByteArray kPage =
@@ -140,12 +143,6 @@ Sample runOnce(const QString& program, const QStringList& arguments, const QStri
         }
     }
     return sample;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 bool freshDatabase(const QString& file) {

@@ -22,36 +22,14 @@
 #include <vector>
 
 #include "browser/BrowserWindow.h"
-#include "platform/QtDialogService.h"
-#include "platform/QtProcessLauncher.h"
 #include "platform/QtWebComponent.h"
-#include "state/LinksDatabase.h"
-#include "state/SettingsStore.h"
 #include "support/StubWebComponent.h"
 #include "support/WindowBench.h"
-#include "timelimit/Clock.h"
 
 namespace {
 
 constexpr int kDefaultNavigations = 1000;
 constexpr int kBlock = 100;
-
-// The services of one browser window in `appDir`, which holds an empty database.
-struct Services {
-    explicit Services(const QString& appDir) : settings(appDir + "/Browser.ini") {
-        LinksDatabase::createEmpty(appDir + "/Links.mdb");
-        context.paths = AppPaths::withPagesInside(appDir);
-        context.store = &settings;
-        context.clock = clock.get();
-        context.dialogs = &dialogs;
-        context.launcher = &launcher;
-    }
-    SettingsStore settings;
-    NoDialogs dialogs;
-    QtProcessLauncher launcher;
-    std::unique_ptr<Clock> clock = makeSystemClock();
-    BrowserContext context;
-};
 
 // Microseconds of each of `count` calls of `navigate(i)`.
 std::vector<double> timeEach(int count, const std::function<void(int)>& navigate) {

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <QWindow>
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -25,10 +24,13 @@
 #include "state/SettingsKeys.h"
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
+#include "support/Timing.h"
 #include "support/WindowBench.h"
 #include "timelimit/Clock.h"
 
 namespace {
+
+using Timing::median;
 
 constexpr int kRuns = 7;
 
@@ -63,11 +65,6 @@ double timeOneStart(const QString& database, QWebEngineProfile* profile) {
     if (frame.mdiArea()->subWindowList().size() != 1) return -1;
     frame.unload();
     return ms;
-}
-
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 }  // namespace

@@ -11,24 +11,17 @@
 //        bench_visitlog <rows>       (one size of the viewer, as the children run)
 //        bench_visitlog admin <rows> (one size of the administrator's log)
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "AdminLogBench.h"
@@ -39,6 +32,7 @@
 #include "state/LinksDatabase.h"
 #include "state/SettingsStore.h"
 #include "support/BenchLog.h"
+#include "support/SqliteTool.h"
 #include "support/Timing.h"
 
 namespace {
@@ -49,51 +43,9 @@ constexpr int kAppends = 300;
 using Timing::median;
 using Timing::milliseconds;
 
-long peakKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // The sqlite3 tool printing the column to /dev/null; negative when the tool is missing.
 double sqliteToolMilliseconds(const QString& file, const QString& statement) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (tool.isEmpty()) return -1;
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-        QProcess process;
-        process.setStandardOutputFile(QProcess::nullDevice());
-        times.push_back(milliseconds([&] {
-            process.start(tool, {file, statement});
-            process.waitForFinished(-1);
-        }));
-    }
-    return median(times);
-}
-
-// Median time of one logged navigation on each file, the two taking turns so that the
-// machine's load weighs on both alike.
-std::pair<double, double> appendMilliseconds(const QString& first, const QString& second) {
-    const LinksDatabase databases[] = {LinksDatabase(first), LinksDatabase(second)};
-    std::vector<double> times[2];
-    for (int i = 0; i < 2 * kAppends; ++i)
-        times[i % 2].push_back(milliseconds([&] {
-            databases[i % 2].appendVisit(
-                QStringLiteral("https://www.site%1.example/new.html").arg(i));
-        }));
-    return {median(times[0]), median(times[1])};
-}
-
-bool execute(const QString& file, const QString& statement) {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bench-exec");
-        db.setDatabaseName(file);
-        ok = db.open() && QSqlQuery(db).exec(statement);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("bench-exec");
-    return ok;
+    return SqliteTool::medianMilliseconds(file, {statement}, kRuns);
 }
 
 int runOneSize(int rows) {
@@ -110,7 +62,7 @@ int runOneSize(int rows) {
     services.store = &settings;
     services.dialogs = &dialogs;
 
-    const long before = peakKilobytes();
+    const long before = Timing::peakKilobytes();
     std::vector<double> opens, sorts;
     for (int run = 0; run < kRuns; ++run) {
         std::unique_ptr<VisitLogViewer> viewer;
@@ -129,7 +81,7 @@ int runOneSize(int rows) {
         // Scroll to the end of the first few thousand rows, as a reader paging down would.
         for (int page = 0; page < 10; ++page) list->scrollToBottom();
     }
-    const long peak = peakKilobytes();
+    const long peak = Timing::peakKilobytes();
 
     const double toolPlain =
         sqliteToolMilliseconds(file, QStringLiteral("SELECT Visited FROM Visited"));
@@ -144,9 +96,12 @@ int runOneSize(int rows) {
     if (rows >= 1000000) {
         const QString indexed = dir.filePath(QStringLiteral("Indexed.mdb"));
         if (!QFile::copy(file, indexed) ||
-            !execute(indexed, QStringLiteral("CREATE INDEX VisitedText ON Visited (Visited)")))
+            !BenchLog::execute(indexed,
+                               {QStringLiteral("CREATE INDEX VisitedText ON Visited (Visited)")}))
             return 1;
-        const auto [plain, withIndex] = appendMilliseconds(file, indexed);
+        const std::vector<double> appends = BenchLog::appendMilliseconds({file, indexed}, kAppends);
+        const double plain = appends[0];
+        const double withIndex = appends[1];
         std::printf(
             "one logged navigation at %d rows: %.2f ms without an index, %.2f ms with "
             "one on Visited (%+.0f %%)\n",

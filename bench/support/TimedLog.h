@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QString>
-#include <cstdio>
+
+#include "support/BenchLog.h"
 
 namespace TimedLog {
 
@@ -13,30 +11,17 @@ namespace TimedLog {
 inline constexpr qint64 kFirstMs = 1767225600000;
 inline constexpr qint64 kStepMs = 5184;
 
-// Appends `rows` visits with their time and host, one in ten refused, in one transaction.
+// Appends `rows` visits at scattered addresses with their time and host, one in ten
+// refused, in one transaction.
 inline bool fill(const QString& file, int rows) {
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "bench-timed");
-        db.setDatabaseName(file);
-        if (db.open() && db.transaction()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                "INSERT INTO Visited (Visited, VisitedAt, Host) SELECT 'https://www.site' || "
-                "((i * 7919) % 5003) || '.example/page/' || ((i * 104729) % 1000003) || '.html' "
-                "|| CASE WHEN i % 10 = 0 THEN ' RESTRICTION ATTEMPT' ELSE '' END, ? + i * ?, "
-                "'www.site' || ((i * 7919) % 5003) || '.example' FROM n"));
-            query.addBindValue(rows);
-            query.addBindValue(kFirstMs);
-            query.addBindValue(kStepMs);
-            ok = query.exec() && db.commit();
-            if (!ok) std::fprintf(stderr, "fill: %s\n", qPrintable(query.lastError().text()));
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("bench-timed");
-    return ok;
+    return BenchLog::insertRows(
+        file,
+        QLatin1String(BenchLog::kNumbers) +
+            QStringLiteral("INSERT INTO Visited (Visited, VisitedAt, Host) SELECT %1 || CASE "
+                           "WHEN i % 10 = 0 THEN ' RESTRICTION ATTEMPT' ELSE '' END, ? + i * ?, "
+                           "'www.site' || ((i * 7919) % 5003) || '.example' FROM n")
+                .arg(QLatin1String(BenchLog::kScatteredAddresses)),
+        {rows, kFirstMs, kStepMs});
 }
 
 }  // namespace TimedLog

@@ -7,9 +7,15 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
+#include "browser/BrowserContext.h"
 #include "platform/QtDialogService.h"
+#include "platform/QtProcessLauncher.h"
+#include "state/LinksDatabase.h"
+#include "state/SettingsStore.h"
 #include "support/StubWebComponent.h"
+#include "timelimit/Clock.h"
 
 // What the benchmarks of whole windows share.
 
@@ -32,6 +38,23 @@ public:
                      qPrintable(QCoreApplication::applicationName()), qPrintable(text));
         std::exit(1);
     }
+};
+
+// The services of one browser window in `appDir`, which holds an empty database.
+struct Services {
+    explicit Services(const QString& appDir) : settings(appDir + "/Browser.ini") {
+        LinksDatabase::createEmpty(appDir + "/Links.mdb");
+        context.paths = AppPaths::withPagesInside(appDir);
+        context.store = &settings;
+        context.clock = clock.get();
+        context.dialogs = &dialogs;
+        context.launcher = &launcher;
+    }
+    SettingsStore settings;
+    NoDialogs dialogs;
+    QtProcessLauncher launcher;
+    std::unique_ptr<Clock> clock = makeSystemClock();
+    BrowserContext context;
 };
 
 // A folder in memory where there is one, so that the visit row's flush to disk does not

@@ -11,6 +11,7 @@
 
 #include "DatabaseFixture.h"
 #include "FakeWebComponent.h"
+#include "FrameFixture.h"
 #include "TestEnvironment.h"
 #include "app/FrameWindow.h"
 #include "app/SplashWindow.h"
@@ -30,10 +31,7 @@ class TestFrame : public QObject {
     std::unique_ptr<TestEnvironment> m_env;
 
     std::unique_ptr<FrameWindow> makeFrame(int workAreaPixels = 600) {
-        BrowserContext c = m_env->context(FakeWebComponent::factory());
-        auto frame = std::make_unique<FrameWindow>(c);
-        frame->setWorkAreaMeasure([workAreaPixels] { return workAreaPixels * 15; });
-        return frame;
+        return frameOn(m_env->context(FakeWebComponent::factory()), workAreaPixels);
     }
     QString appFile(const QString& name) const {
         return m_env->appPath() + QLatin1Char('/') + name;
@@ -65,7 +63,7 @@ private slots:
         auto frame = makeFrame();
         frame->load();
         QVERIFY(frame->dataBaseMissing());
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 0);
+        QCOMPARE(windowCount(*frame), 0);
         const QString expected = FrameWindow::databaseMissingMessage(m_env->appPath());
         QCOMPARE(m_env->dialogs.messages, QStringList{expected});
         QCOMPARE(
@@ -79,7 +77,7 @@ private slots:
                                "correctly without the file."));
         frame->newBrowser();
         QCOMPARE(m_env->dialogs.messages, (QStringList{expected, expected}));
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 0);
+        QCOMPARE(windowCount(*frame), 0);
         QVERIFY(!QFile::exists(appFile(QStringLiteral("crush.mdb"))));
     }
 
@@ -117,12 +115,7 @@ private slots:
 
     void olderLogGainsItsTimeColumnsAtStartUp() {
         const QString file = appFile(QStringLiteral("Links.mdb"));
-        QVERIFY(LinksDatabase::createEmpty(file).isEmpty());
-        QVERIFY(TestDatabase::execute(file, "DROP TABLE Visited"));
-        QVERIFY(TestDatabase::execute(
-            file, "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"));
-        QVERIFY(TestDatabase::insertEach(file, "INSERT INTO Visited (Visited) VALUES (?)",
-                                         {"http://a.example/", "http://b.example/"}));
+        QVERIFY(TestDatabase::makeOlderDatabase(file, {"http://a.example/", "http://b.example/"}));
         auto frame = makeFrame();
         frame->load();
         QVERIFY(m_env->dialogs.messages.isEmpty());
@@ -137,7 +130,7 @@ private slots:
         auto frame = makeFrame();
         frame->load();
         QVERIFY(!frame->dataBaseMissing());
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(windowCount(*frame), 1);
     }
 
     void layoutFollowsWorkAreaHeight_data() {
@@ -220,7 +213,7 @@ private slots:
         QTRY_COMPARE(frame->menuBar()->actions().size(), 1);
         QCOMPARE(frame->menuBar()->actions().first()->objectName(), QStringLiteral("NewBrowser"));
         frame->menuBar()->actions().first()->trigger();
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(windowCount(*frame), 1);
     }
 
     // "W&izard" stands on the bar without a drop-down; the keyboard reaches it as it reaches
@@ -427,7 +420,7 @@ private slots:
         QVERIFY(frame->close());
         for (const QString& name : locks) QVERIFY2(!QFile::exists(appFile(name)), qPrintable(name));
         for (const QString& name : kept) QVERIFY2(QFile::exists(appFile(name)), qPrintable(name));
-        QCOMPARE(frame->mdiArea()->subWindowList().size(), 0);
+        QCOMPARE(windowCount(*frame), 0);
         QVERIFY(m_env->dialogs.messages.isEmpty());
     }
 };

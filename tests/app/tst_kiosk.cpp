@@ -6,12 +6,13 @@
 #include <QtTest>
 
 #include "FakeWebComponent.h"
+#include "FrameFixture.h"
+#include "QuickPassword.h"
 #include "TestEnvironment.h"
 #include "VisitLog.h"
 #include "app/AppFormOpener.h"
 #include "app/FrameWindow.h"
 #include "browser/BrowserWindow.h"
-#include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -27,27 +28,16 @@ class TestKiosk : public QObject {
     std::unique_ptr<AppFormOpener> m_opener;
     bool m_sessionEnding = false;
 
-    QString database() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
+    QString database() const { return m_env->paths().database(); }
     void write(const char* section, const char* key, const QString& value) {
         QVERIFY(
             m_env->settings->write(QString::fromLatin1(section), QString::fromLatin1(key), value));
     }
-    // A password stored with few rounds, so that wrong answers stay quick.
-    void setPassword(const QString& password) {
-        write(K::kPassword, K::kHash, AdminPassword::hash(password, 1000));
-    }
     std::unique_ptr<FrameWindow> loadedFrame() {
-        auto frame = std::make_unique<FrameWindow>(m_env->context(FakeWebComponent::factory()));
-        frame->setWorkAreaMeasure([] { return 600 * 15; });
+        auto frame = frameOn(m_env->context(FakeWebComponent::factory()));
         frame->setSessionEnding([this] { return m_sessionEnding; });
         frame->load();
         return frame;
-    }
-    static int windowCount(const FrameWindow& frame) {
-        return int(frame.mdiArea()->subWindowList().size());
-    }
-    static BrowserWindow* windowAt(const FrameWindow& frame, int index) {
-        return qobject_cast<BrowserWindow*>(frame.mdiArea()->subWindowList().at(index)->widget());
     }
     static FakeWebComponent* fake(BrowserWindow* window) {
         return static_cast<FakeWebComponent*>(window->webComponent());
@@ -94,7 +84,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, prompts);
         QFETCH(bool, closed);
-        if (password) setPassword(QStringLiteral("right"));
+        if (password) QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         write(K::kKiosk, K::kExitLocked, locked ? QStringLiteral("1") : QStringLiteral("0"));
         auto frame = loadedFrame();
         frame->newBrowser();
@@ -131,7 +121,7 @@ private slots:
 
     void lastWindowStaysUnderTheLock() {
         QFETCH(bool, locked);
-        setPassword(QStringLiteral("right"));
+        QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         write(K::kKiosk, K::kExitLocked, locked ? QStringLiteral("1") : QStringLiteral("0"));
         auto frame = loadedFrame();
         frame->newBrowser();
@@ -184,18 +174,17 @@ private slots:
     }
 
     void ctrlAltAAsksForThePassword() {
-        setPassword(QStringLiteral("right"));
+        QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         write(K::kKiosk, K::kHideAdminCommands, QStringLiteral("1"));
         BrowserContext context = m_env->context(FakeWebComponent::factory());
         m_opener = std::make_unique<AppFormOpener>(context);
         context.forms = m_opener.get();
-        FrameWindow frame(context);
-        frame.setWorkAreaMeasure([] { return 600 * 15; });
-        frame.load();
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        auto frame = frameOn(context);
+        frame->load();
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowActive(frame.get()));
         m_env->dialogs.passwords << QStringLiteral("wrong");
-        QTest::keyClick(&frame, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(frame.get(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(m_env->dialogs.passwordPrompts, (QStringList{AdminPasswordPrompt::askPrompt(),
                                                               AdminPasswordPrompt::retryPrompt()}));
         // Refused: the capacity that only an opened wizard writes stays unwritten.

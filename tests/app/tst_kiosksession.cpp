@@ -8,6 +8,7 @@
 #include <QWebEnginePage>
 #include <QtTest>
 
+#include "FrameFixture.h"
 #include "LocalHttpServer.h"
 #include "TestEnvironment.h"
 #include "app/FrameWindow.h"
@@ -51,8 +52,7 @@ class TestKioskSession : public QObject {
         BrowserContext context = m_env->context(m_session->webComponents());
         context.dialogs = &m_session->dialogs();
         context.endSession = [this] { m_session->endSession(); };
-        m_frame = std::make_unique<FrameWindow>(context);
-        m_frame->setWorkAreaMeasure([] { return 600 * 15; });
+        m_frame = frameOn(context);
         m_session->attach(m_frame.get());
         m_frame->load();
     }
@@ -217,12 +217,9 @@ private slots:
     void endSessionOnlyInFreshSessions() {
         BrowserContext context =
             m_env->context(QtWebComponent::factory(QtWebComponent::createProfile(QString(), this)));
-        FrameWindow frame(context);
-        frame.setWorkAreaMeasure([] { return 600 * 15; });
-        frame.load();
-        auto* window =
-            qobject_cast<BrowserWindow*>(frame.mdiArea()->subWindowList().first()->widget());
-        QVERIFY(!window->findChild<QAction*>(QStringLiteral("EndSession")));
+        auto frame = frameOn(context);
+        frame->load();
+        QVERIFY(!windowAt(*frame, 0)->findChild<QAction*>(QStringLiteral("EndSession")));
         startSession();
         QVERIFY(windows().first()->findChild<QAction*>(QStringLiteral("EndSession")));
     }

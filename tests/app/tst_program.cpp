@@ -8,8 +8,8 @@
 #include <csignal>
 
 #include "LocalHttpServer.h"
+#include "QuickPassword.h"
 #include "VisitLog.h"
-#include "platform/AdminPassword.h"
 #include "state/AppSettings.h"
 #include "state/LinksDatabase.h"
 #include "state/SessionFiles.h"
@@ -318,8 +318,7 @@ private slots:
         QVERIFY(LinksDatabase(db).appendVisit(QStringLiteral("http://kept.example/")).isEmpty());
         {
             SettingsStore settings(run.settingsFile());
-            QVERIFY(settings.write(SettingsKeys::kPassword, SettingsKeys::kHash,
-                                   AdminPassword::hash(QStringLiteral("right"), 1000)));
+            QVERIFY(storeQuickPassword(settings, QStringLiteral("right")));
             QVERIFY(settings.write(SettingsKeys::kKiosk, SettingsKeys::kExitLocked, "1"));
         }
         QVERIFY(run.start(QStringLiteral(ZELVO_REPORTING_PROGRAM)));

@@ -21,7 +21,7 @@ private slots:
         QCOMPARE(ScreenMetrics::workAreaHeightTwips(), height * 15);
 
         TestEnvironment env;
-        QVERIFY(LinksDatabase::createEmpty(env.appPath() + QStringLiteral("/Links.mdb")).isEmpty());
+        QVERIFY(LinksDatabase::createEmpty(env.paths().database()).isEmpty());
         FrameWindow frame(env.context(FakeWebComponent::factory()));
         frame.load();
         QCOMPARE(frame.mdiArea()->subWindowList().size(), 1);

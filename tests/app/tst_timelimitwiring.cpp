@@ -6,6 +6,7 @@
 
 #include "FakeClock.h"
 #include "FakeWindowFixture.h"
+#include "QuickPassword.h"
 #include "VisitLog.h"
 #include "app/FrameWindow.h"
 #include "app/TimeLimitRuntime.h"
@@ -13,7 +14,6 @@
 #include "browser/BrowserWindow.h"
 #include "browser/TimeLimitOverlay.h"
 #include "browser/TimeLimitPanel.h"
-#include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
 #include "services/Speaker.h"
 #include "state/SettingsKeys.h"
@@ -141,8 +141,7 @@ private slots:
         QFETCH(QStringList, passwords);
         QFETCH(QStringList, prompts);
         QFETCH(bool, granted);
-        write(SettingsKeys::kPassword, SettingsKeys::kHash,
-              AdminPassword::hash(QStringLiteral("secret"), 1000));
+        QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("secret")));
         allowMinutesEachDay(QStringLiteral("0"));
         startTimeLimit();
         BrowserWindow* window = open();

@@ -1,6 +1,4 @@
 #include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -8,6 +6,7 @@
 #include <QWebEngineProfile>
 #include <QtTest>
 
+#include "FrameFixture.h"
 #include "TestEnvironment.h"
 #include "TestHost.h"
 #include "VisitLog.h"
@@ -80,20 +79,18 @@ private slots:
         const QString page =
             writePage(QStringLiteral("start.html"), QStringLiteral("<p>start</p>"));
         TestEnvironment env;
-        const QString db = env.appPath() + QStringLiteral("/Links.mdb");
+        const QString db = env.paths().database();
         QVERIFY(LinksDatabase::createEmpty(db).isEmpty());
         QVERIFY(LinksDatabase(db).addDomain(QStringLiteral("elsewhere.example")).isEmpty());
         SettingsKeys::runFirstStartIfNeeded(*env.settings);
         env.settings->write(SettingsKeys::kHome, SettingsKeys::kFirstKey, page);
         env.settings->write(SettingsKeys::kRestriction, SettingsKeys::kAllowed, restriction);
-        FrameWindow frame(env.context(QtWebComponent::factory(m_profile)));
-        frame.setWorkAreaMeasure([] { return 600 * 15; });
-        frame.load();
-        frame.show();
-        QTRY_VERIFY_WITH_TIMEOUT(frame.isActiveWindow(), 20000);
+        auto frame = frameOn(env.context(QtWebComponent::factory(m_profile)));
+        frame->load();
+        frame->show();
+        QTRY_VERIFY_WITH_TIMEOUT(frame->isActiveWindow(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db).size(), 1, 20000);
-        auto* window =
-            qobject_cast<BrowserWindow*>(frame.mdiArea()->subWindowList().value(0)->widget());
+        auto* window = windowAt(*frame, 0);
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(!window->webComponent()->Busy(), 20000);
         QCOMPARE(window->webComponent()->isShown(), pageShown);
@@ -106,14 +103,14 @@ private slots:
         QVERIFY(address->isVisible());
         QVERIFY(!address->hasFocus());
         QVERIFY(env.dialogs.messages.isEmpty());
-        frame.unload();
+        frame->unload();
     }
 
     void windowOpensAtItsStartPage() {
         const QString page =
             writePage(QStringLiteral("start.html"), QStringLiteral("<p>start</p>"));
         TestEnvironment env;
-        QVERIFY(LinksDatabase::createEmpty(env.appPath() + QStringLiteral("/Links.mdb")).isEmpty());
+        QVERIFY(LinksDatabase::createEmpty(env.paths().database()).isEmpty());
         env.settings->write(SettingsKeys::kHome, SettingsKeys::kFirstKey, page);
         BrowserContext context = env.context(QtWebComponent::factory(m_profile));
         TestHost host(context);
@@ -122,7 +119,7 @@ private slots:
                                   QUrl::fromLocalFile(page).toString(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->webComponent()->Busy(), 20000);
         QVERIFY(env.dialogs.messages.isEmpty());
-        QCOMPARE(visitRows(env.appPath() + QStringLiteral("/Links.mdb")),
+        QCOMPARE(visitRows(env.paths().database()),
                  QStringList{QUrl::fromLocalFile(page).toString()});
     }
 };

@@ -3,6 +3,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include "EngineWindowFixture.h"
 #include "LocalHttpServer.h"
 #include "PageClick.h"
 #include "TestEnvironment.h"
@@ -15,52 +16,26 @@
 
 using namespace SettingsKeys;
 
-namespace {
-
-constexpr int kTimeout = 20000;
-const QString kAttempt = QStringLiteral(" RESTRICTION ATTEMPT");
-
-QString page(const QString& body) {
-    return QStringLiteral("<!DOCTYPE html><html><body>") + body + QStringLiteral("</body></html>");
-}
-
-}  // namespace
-
 // The host rule on the real engine. The engine resolves every name to 127.0.0.1 (the test's
 // --host-resolver-rules), so one local server stands for any number of sites.
-class TestHostPolicyEngine : public QObject {
+class TestHostPolicyEngine : public QObject, EngineWindowFixture {
     Q_OBJECT
 
-    QWebEngineProfile* m_profile = nullptr;
-    std::unique_ptr<LocalHttpServer> m_server;
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestHost> m_host;
-
-    QString db() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
     QString at(const QString& host, const QString& pathAndQuery) const {
         return QStringLiteral("http://%1:%2%3")
             .arg(host)
             .arg(m_server->serverPort())
             .arg(pathAndQuery);
     }
-    BrowserWindow* open(const QString& home) {
-        m_env->settings->write(kHome, kFirstKey, home);
-        BrowserContext c = m_env->context(QtWebComponent::factory(m_profile));
-        m_host = std::make_unique<TestHost>(c);
-        return m_host->openBrowserWindow(ProfileKind::ZD);
-    }
     static BrowserNotice* notice(BrowserWindow* window) {
         return window->refusalNotice()->notice();
     }
 
 private slots:
-    void initTestCase() { m_profile = QtWebComponent::createProfile(QString(), this); }
+    void initTestCase() { createProfile(this); }
     void init() {
-        m_server = std::make_unique<LocalHttpServer>();
-        QVERIFY(m_server->isListening());
+        begin();
         m_server->setPage(QStringLiteral("/a.html"), page(QStringLiteral("a")));
-        m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(LinksDatabase::createEmpty(db()).isEmpty());
         m_env->settings->write(kRestriction, kAllowed, QStringLiteral("Yes"));
         m_env->settings->write(kRestriction, kMatch, QStringLiteral("Host"));
         for (const QString& entry : {QStringLiteral("kids.example"), QStringLiteral("co.uk")})
@@ -101,7 +76,7 @@ private slots:
         QFETCH(bool, allowed);
         m_server->setPage(QStringLiteral("/kids.example/a.html"), page(QStringLiteral("b")));
         const QString address = at(host, path);
-        BrowserWindow* window = open(address);
+        BrowserWindow* window = openAt(address);
         // The log holds the engine's canonical address: the host in lower case.
         const QString logged = QUrl(address).toString();
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()),
@@ -125,7 +100,7 @@ private slots:
                                               "position:fixed;inset:0'>go</a>")
                                    .arg(away)));
         const QString start = at(QStringLiteral("kids.example"), QStringLiteral("/link.html"));
-        BrowserWindow* window = open(start);
+        BrowserWindow* window = openAt(start);
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()), QStringList{start}, kTimeout);
         auto* web = static_cast<QtWebComponent*>(window->webComponent());
         QTRY_VERIFY_WITH_TIMEOUT(!web->Busy(), kTimeout);
@@ -155,7 +130,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, host);
         const QString start = at(QStringLiteral("kids.example"), QStringLiteral("/a.html"));
-        BrowserWindow* window = open(start);
+        BrowserWindow* window = openAt(start);
         QTRY_COMPARE_WITH_TIMEOUT(visitRows(db()), QStringList{start}, kTimeout);
         auto* box = window->findChild<QComboBox*>(QStringLiteral("cboAddress"));
         box->setEditText(typed.arg(m_server->serverPort()));
@@ -182,7 +157,7 @@ private slots:
         moved.extraHeaders = "Location: " + away.toUtf8() + "\r\n";
         m_server->setResponse(QStringLiteral("/go"), moved);
         const QString start = at(QStringLiteral("kids.example"), QStringLiteral("/go"));
-        BrowserWindow* window = open(start);
+        BrowserWindow* window = openAt(start);
         QTRY_VERIFY_WITH_TIMEOUT(notice(window)->isVisible(), kTimeout);
         QCOMPARE(notice(window)->text(),
                  QStringLiteral("This page is not allowed here: evil.test"));

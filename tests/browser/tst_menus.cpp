@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "FakeWindowFixture.h"
+#include "QuickPassword.h"
 #include "browser/MenuCommands.h"
-#include "platform/AdminPassword.h"
 #include "state/SettingsKeys.h"
 
 using namespace SettingsKeys;
@@ -227,9 +227,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, prompts);
         QFETCH(bool, opened);
-        if (password)
-            m_env->settings->write(kPassword, kHash,
-                                   AdminPassword::hash(QStringLiteral("right"), 1000));
+        if (password) QVERIFY(storeQuickPassword(*m_env->settings, QStringLiteral("right")));
         BrowserWindow* window = open();
         for (const QString& answer : answers) m_env->dialogs.passwords << answer;
         trigger(window, "ViewLog");

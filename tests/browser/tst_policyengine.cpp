@@ -11,6 +11,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include "EngineWindowFixture.h"
 #include "LocalHttpServer.h"
 #include "PageClick.h"
 #include "TestEnvironment.h"
@@ -24,16 +25,9 @@ using namespace SettingsKeys;
 
 namespace {
 
-constexpr int kTimeout = 20000;
-const QString kAttempt = QStringLiteral(" RESTRICTION ATTEMPT");
-
-QString page(const QString& body) {
-    return QStringLiteral("<!DOCTYPE html><html><body>") + body + QStringLiteral("</body></html>");
-}
-
 // A link that covers the whole page, so a click anywhere follows it.
 QString fullPageLink(const QString& href, const QString& target = {}) {
-    return page(
+    return EngineWindowFixture::page(
         QStringLiteral("<a id='l' href='%1' %2 style='display:block;position:fixed;inset:0'>go</a>")
             .arg(href, target.isEmpty() ? QString() : QStringLiteral("target='%1'").arg(target)));
 }
@@ -41,24 +35,13 @@ QString fullPageLink(const QString& href, const QString& target = {}) {
 }  // namespace
 
 // The browsing policy on the real engine, offscreen, with pages from a server on 127.0.0.1.
-class TestPolicyEngine : public QObject {
+class TestPolicyEngine : public QObject, EngineWindowFixture {
     Q_OBJECT
 
-    QWebEngineProfile* m_profile = nullptr;
-    std::unique_ptr<LocalHttpServer> m_server;
-    std::unique_ptr<TestEnvironment> m_env;
-    std::unique_ptr<TestHost> m_host;
-
-    QString db() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
     QString url(const QString& path) const { return m_server->url(path); }
 
     BrowserWindow* open(const QString& homePath, ProfileKind kind = ProfileKind::ZD) {
-        m_env->settings->write(kHome, kFirstKey, url(homePath));
-        if (!m_host) {
-            BrowserContext c = m_env->context(QtWebComponent::factory(m_profile));
-            m_host = std::make_unique<TestHost>(c);
-        }
-        return m_host->openBrowserWindow(kind);
+        return openAt(url(homePath), kind);
     }
     void restrictTo(const QStringList& domains) {
         m_env->settings->write(kRestriction, kAllowed, QStringLiteral("Yes"));
@@ -109,18 +92,9 @@ class TestPolicyEngine : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_profile = QtWebComponent::createProfile(QString(), this); }
-    void init() {
-        m_server = std::make_unique<LocalHttpServer>();
-        QVERIFY(m_server->isListening());
-        m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(LinksDatabase::createEmpty(db()).isEmpty());
-    }
-    void cleanup() {
-        m_host.reset();
-        m_env.reset();
-        m_server.reset();
-    }
+    void initTestCase() { createProfile(this); }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void unrestrictedPageIsShownAndLogged() {
         m_server->setPage(QStringLiteral("/a.html"), page(QStringLiteral("a")));

@@ -50,6 +50,14 @@ class TestTimeLimitBrowsing : public QObject {
         return monitor;
     }
 
+    // A page where a browser window places it: below a 40-pixel bar of a 640x480 window.
+    static QWidget* pageIn(QWidget& window) {
+        window.resize(640, 480);
+        auto* page = new QWidget(&window);
+        page->setGeometry(0, 40, 640, 400);
+        return page;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeClock m_clock{QDateTime(QDate(2026, 6, 10), QTime(8, 0), Qt::UTC)};
 
@@ -90,9 +98,7 @@ private slots:
 
     void panelCoversThePageUntilAGrant() {
         QWidget window;
-        window.resize(640, 480);
-        auto* page = new QWidget(&window);
-        page->setGeometry(0, 40, 640, 400);
+        QWidget* page = pageIn(window);
         TimeLimitPanel panel(page);
         window.show();
         auto monitor = oneMinuteADay();
@@ -154,9 +160,7 @@ private slots:
     // the top shows beside it.
     void refusalNoticeBesideTimeLimitNotice() {
         QWidget window;
-        window.resize(640, 480);
-        auto* page = new QWidget(&window);
-        page->setGeometry(0, 40, 640, 400);
+        QWidget* page = pageIn(window);
         BrowserNotice warning(page);
         RefusalNotice refusal(page);
         window.show();
@@ -177,9 +181,7 @@ private slots:
 
     void noticeShowsWithoutBlockingAndCloses() {
         QWidget window;
-        window.resize(640, 480);
-        auto* page = new QWidget(&window);
-        page->setGeometry(0, 40, 640, 400);
+        QWidget* page = pageIn(window);
         BrowserNotice notice(page);
         window.show();
         notice.showNotice(QStringLiteral("5 minutes of browsing left today"));
@@ -203,9 +205,7 @@ private slots:
     // and each stays until it is closed or a newer one of its kind comes.
     void warningAndReminderStayApart() {
         QWidget window;
-        window.resize(640, 480);
-        auto* page = new QWidget(&window);
-        page->setGeometry(0, 40, 640, 400);
+        QWidget* page = pageIn(window);
         const auto monitor = oneMinuteADay();
         TimeLimitOverlay overlay(page, *monitor, false);
         window.show();
@@ -230,9 +230,7 @@ private slots:
     // no longer follow it, while the window goes on hiding and deleting its other children.
     void noticesGoWithTheirPage() {
         QWidget window;
-        window.resize(640, 480);
-        auto* page = new QWidget(&window);
-        page->setGeometry(0, 40, 640, 400);
+        QWidget* page = pageIn(window);
         const auto monitor = oneMinuteADay();
         auto* overlay = new TimeLimitOverlay(page, *monitor, false);
         auto* refusal = new RefusalNotice(page);

@@ -83,6 +83,16 @@ public:
         return name;
     }
 
+    // A login that may only read the visits of `database`, as the administrator makes one to
+    // view the log; its name.
+    QString createReader(const QString& database, const QString& password) const {
+        const QString name = QStringLiteral("admin_") + database;
+        sql(database, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'; GRANT SELECT ON visits "
+                                     "TO %1")
+                          .arg(name, password));
+        return name;
+    }
+
     bool stop() const {
         return pgCtl({QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("stop")});
     }

@@ -79,10 +79,7 @@ private slots:
                      "('lab-7', 1, 'ann', now(), 'https://a.example/', 'a.example', false), "
                      "('lab-7', 2, 'bob', now(), 'https://b.example/', 'b.example', true), "
                      "('lab-8', 1, 'ann', now(), 'https://c.example/', 'c.example', false)");
-        m_admin = QStringLiteral("admin_") + m_database;
-        m_server.sql(m_database, QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'; GRANT SELECT "
-                                                "ON visits TO %1")
-                                     .arg(m_admin, kAdminPassword));
+        m_admin = m_server.createReader(m_database, kAdminPassword);
     }
 
     // Every machine's rows, then those of one machine and of one user; the login is asked

@@ -285,11 +285,7 @@ private slots:
             deliverSecond.start();
             QTRY_COMPARE_WITH_TIMEOUT(first.queued() + second.queued(), 0, kPatienceMs);
         }
-        const QString admin = QStringLiteral("admin_") + m_database;
-        m_server.sql(m_database,
-                     QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'teacher'; GRANT SELECT ON "
-                                    "visits TO %1")
-                         .arg(admin));
+        const QString admin = m_server.createReader(m_database, QStringLiteral("teacher"));
         CentralSettings settings;
         settings.host = QStringLiteral("127.0.0.1");
         settings.port = m_server.port();

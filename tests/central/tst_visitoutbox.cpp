@@ -1,35 +1,14 @@
 #include <QDateTime>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "CentralFixture.h"
+#include "DatabaseFixture.h"
 #include "state/AppPaths.h"
 #include "state/DatabaseCompactor.h"
 #include "state/VisitText.h"
 
 namespace {
-
-// Runs `statements` on a connection of the test's own; false on the first failure.
-bool run(const QString& file, const QStringList& statements) {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "outbox-test");
-        db.setDatabaseName(file);
-        ok = db.open();
-        QSqlQuery query(db);
-        for (const QString& statement : statements) {
-            if (ok && !query.exec(statement)) {
-                qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
-                ok = false;
-            }
-        }
-    }
-    QSqlDatabase::removeDatabase("outbox-test");
-    return ok;
-}
 
 QStringList textsOf(const QList<CentralOutbox::Row>& rows) {
     QStringList texts;
@@ -74,11 +53,8 @@ private slots:
     void olderDatabaseQueuesItsLog() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("Links.mdb"));
-        QVERIFY(
-            run(file, {QStringLiteral("CREATE TABLE Visited (ID INTEGER PRIMARY KEY "
-                                      "AUTOINCREMENT, Visited TEXT)"),
-                       QStringLiteral("INSERT INTO Visited (Visited) VALUES ('https://old/1')"),
-                       QStringLiteral("INSERT INTO Visited (Visited) VALUES ('https://old/2')")}));
+        QVERIFY(TestDatabase::makeOlderDatabase(
+            file, {QStringLiteral("https://old/1"), QStringLiteral("https://old/2")}));
         QCOMPARE(OutboxSchema::install(file, QStringLiteral("ann")), QString());
         // Installing again at the next start queues nothing twice.
         QCOMPARE(OutboxSchema::install(file, QStringLiteral("ann")), QString());

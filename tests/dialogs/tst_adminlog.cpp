@@ -14,13 +14,13 @@
 #include "DatabaseFixture.h"
 #include "DialogsFixture.h"
 #include "FormTexts.h"
+#include "QuickPassword.h"
 #include "RecordingFormOpener.h"
 #include "dialogs/AdminLogAccess.h"
 #include "dialogs/AdminLogDialog.h"
 #include "dialogs/AdminLogModel.h"
 #include "dialogs/DayChart.h"
 #include "dialogs/VisitLogViewer.h"
-#include "platform/AdminPassword.h"
 #include "platform/AdminPasswordPrompt.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -301,9 +301,7 @@ private slots:
         QFETCH(QStringList, answers);
         QFETCH(int, prompts);
         QFETCH(bool, admitted);
-        if (passwordSet)
-            QVERIFY(m_fx->settings->write(SettingsKeys::kPassword, SettingsKeys::kHash,
-                                          AdminPassword::hash("secret", 1000)));
+        if (passwordSet) QVERIFY(storeQuickPassword(*m_fx->settings, QStringLiteral("secret")));
         for (const QString& answer : answers) m_fx->dialogs.passwords.enqueue(answer);
 
         QCOMPARE(AdminLogAccess::admit(m_fx->services(), nullptr, origin), admitted);

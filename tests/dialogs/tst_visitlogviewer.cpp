@@ -19,16 +19,15 @@ class TestVisitLogViewer : public QObject {
 
     std::unique_ptr<TestEnvironment> m_env;
 
-    QString database() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
+    QString database() const { return m_env->paths().database(); }
     void log(const QStringList& addresses) {
         QVERIFY(TestDatabase::insertEach(
             database(), QStringLiteral("INSERT INTO Visited (Visited) VALUES (?)"), addresses));
     }
     std::unique_ptr<VisitLogViewer> open() {
-        AppServices s;
-        s.paths = AppPaths::withPagesInside(m_env->appPath());
-        s.store = m_env->settings.get();
-        s.dialogs = &m_env->dialogs;
+        AppServices s = m_env->services();
+        // Without forms: the viewer offers no way on to the administrator's log.
+        s.forms = nullptr;
         return std::make_unique<VisitLogViewer>(s);
     }
     template <typename T = QWidget>

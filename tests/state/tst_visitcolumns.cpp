@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QSqlDatabase>
 #include <QtTest>
 
@@ -8,16 +7,6 @@
 namespace {
 
 const QStringList kVisitColumns{"ID INTEGER", "Visited TEXT", "VisitedAt INTEGER", "Host TEXT"};
-
-// A database as the program made it before the log had its time and host columns.
-bool makeOlderDatabase(const QString& file, const QStringList& visits) {
-    QFile(file).open(QIODevice::WriteOnly);
-    for (const char* table : {"Links (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, URL TEXT)",
-                              "Domains (ID INTEGER PRIMARY KEY AUTOINCREMENT, URL TEXT)",
-                              "Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"})
-        if (!TestDatabase::execute(file, QStringLiteral("CREATE TABLE ") + table)) return false;
-    return TestDatabase::insertEach(file, "INSERT INTO Visited (Visited) VALUES (?)", visits);
-}
 
 QStringList visitRows(const QString& file) {
     QStringList rows;
@@ -82,8 +71,8 @@ void VisitColumnsTest::visitIsWrittenWithItsTimeAndHost() {
 void VisitColumnsTest::upgradeKeepsEveryRow() {
     const DatabaseFixture fixture{QString()};
     const QString file = fixture.filePath("Links.mdb");
-    QVERIFY(
-        makeOlderDatabase(file, {"http://a.example/", "http://b.example/ RESTRICTION ATTEMPT"}));
+    QVERIFY(TestDatabase::makeOlderDatabase(
+        file, {"http://a.example/", "http://b.example/ RESTRICTION ATTEMPT"}));
     const LinksDatabase db(file);
 
     QCOMPARE(db.upgradeVisitLog(), QString());
@@ -102,7 +91,7 @@ void VisitColumnsTest::upgradeKeepsEveryRow() {
 void VisitColumnsTest::visitOnAnOlderLogUpgradesIt() {
     const DatabaseFixture fixture{QString()};
     const QString file = fixture.filePath("Links.mdb");
-    QVERIFY(makeOlderDatabase(file, {"http://a.example/"}));
+    QVERIFY(TestDatabase::makeOlderDatabase(file, {"http://a.example/"}));
 
     QCOMPARE(LinksDatabase(file).appendVisit("http://b.example/",
                                              QDateTime::fromMSecsSinceEpoch(7, Qt::UTC)),

@@ -207,12 +207,8 @@ void VisitLogQueryTest::topHostsFollowTheFilter() {
 void VisitLogQueryTest::olderLogReadsWithoutTimes() {
     const DatabaseFixture fixture{QString()};
     const QString file = fixture.filePath("Links.mdb");
-    QFile(file).open(QIODevice::WriteOnly);
-    QVERIFY(TestDatabase::execute(
-        file, "CREATE TABLE Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"));
-    QVERIFY(
-        TestDatabase::insertEach(file, "INSERT INTO Visited (Visited) VALUES (?)",
-                                 {"http://a.example/", "http://b.example/ RESTRICTION ATTEMPT"}));
+    QVERIFY(TestDatabase::makeOlderDatabase(
+        file, {"http://a.example/", "http://b.example/ RESTRICTION ATTEMPT"}));
     const VisitLogQuery query(file, kZone);
 
     const auto rows = query.page(Filter(), 0, 10);

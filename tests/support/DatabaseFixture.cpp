@@ -109,6 +109,16 @@ QStringList columns(const QString& file, const QString& table) {
     return result;
 }
 
+bool makeOlderDatabase(const QString& file, const QStringList& visits) {
+    // The helpers here work on an existing file only.
+    if (!QFile(file).open(QIODevice::WriteOnly)) return false;
+    for (const char* table : {"Links (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, URL TEXT)",
+                              "Domains (ID INTEGER PRIMARY KEY AUTOINCREMENT, URL TEXT)",
+                              "Visited (ID INTEGER PRIMARY KEY AUTOINCREMENT, Visited TEXT)"})
+        if (!execute(file, QStringLiteral("CREATE TABLE ") + QLatin1String(table))) return false;
+    return insertEach(file, QStringLiteral("INSERT INTO Visited (Visited) VALUES (?)"), visits);
+}
+
 QStringList numbered(const QString& pattern, int count) {
     QStringList texts;
     for (int i = 0; i < count; ++i) texts.append(pattern.arg(i));

@@ -38,6 +38,10 @@ QStringList dump(const QString& file);
 // "Name TYPE" of each column of `table`, by position.
 QStringList columns(const QString& file, const QString& table);
 
+// A new database file as the program made it before the visit log had its time and host
+// columns, with `visits` logged.
+bool makeOlderDatabase(const QString& file, const QStringList& visits);
+
 // `pattern` with %1 replaced by 0, 1, ... count - 1.
 QStringList numbered(const QString& pattern, int count);
 

@@ -22,7 +22,7 @@ protected:
         m_env.reset();
     }
 
-    QString databaseFile() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
+    QString databaseFile() const { return m_env->paths().database(); }
 
     // A window after its set-up; the component's record of calls starts empty unless the
     // set-up's own calls are wanted.

@@ -28,16 +28,22 @@ struct TestEnvironment {
     // A new store on the same file, as the next run of the program would open it.
     void reopenSettings() { settings = std::make_unique<SettingsStore>(iniFile()); }
 
+    // The services the wizard and the dialogs of this environment share.
+    AppServices services() {
+        AppServices s;
+        s.paths = paths();
+        s.store = settings.get();
+        s.dialogs = &dialogs;
+        s.launcher = &launcher;
+        s.forms = &forms;
+        return s;
+    }
     // The services for browser windows of this environment; the host is set by whoever
     // places the windows.
     BrowserContext context(WebComponentFactory webComponents) {
         BrowserContext c;
-        c.paths = AppPaths::withPagesInside(appPath());
-        c.store = settings.get();
+        static_cast<AppServices&>(c) = services();
         c.clock = &clock;
-        c.dialogs = &dialogs;
-        c.launcher = &launcher;
-        c.forms = &forms;
         c.webComponents = std::move(webComponents);
         return c;
     }

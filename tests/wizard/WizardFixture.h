@@ -11,8 +11,8 @@
 
 #include "DatabaseFixture.h"
 #include "LockingSettingsStore.h"
+#include "QuickPassword.h"
 #include "TestEnvironment.h"
-#include "platform/AdminPassword.h"
 #include "state/AppPaths.h"
 #include "state/LinksDatabase.h"
 #include "state/SettingsKeys.h"
@@ -66,22 +66,14 @@ protected:
     std::unique_ptr<TestEnvironment> m_env;
     LockingSettingsStore* m_locks = nullptr;
 
-    QString database() const { return m_env->appPath() + QStringLiteral("/Links.mdb"); }
+    QString database() const { return m_env->paths().database(); }
     QString read(const char* section, const char* key) const {
         return m_env->settings->read(section, key);
     }
     void write(const char* section, const char* key, const QString& value) {
         QVERIFY(m_env->settings->write(section, key, value));
     }
-    AppServices services() const {
-        AppServices s;
-        s.paths = AppPaths::withPagesInside(m_env->appPath());
-        s.store = m_env->settings.get();
-        s.dialogs = &m_env->dialogs;
-        s.launcher = &m_env->launcher;
-        s.forms = &m_env->forms;
-        return s;
-    }
+    AppServices services() const { return m_env->services(); }
     std::unique_ptr<WizardDialog> startWizard() {
         auto wizard = std::make_unique<WizardDialog>(services());
         wizard->startUp();
@@ -149,8 +141,7 @@ protected:
         if (!image.save(file, "BMP")) qFatal("cannot write %s", qPrintable(file));
         return file;
     }
-    // A password stored with few rounds, so that tests of wrong answers stay quick.
     void storeQuickPassword(const QString& password) {
-        write(K::kPassword, K::kHash, AdminPassword::hash(password, 1000));
+        QVERIFY(::storeQuickPassword(*m_env->settings, password));
     }
 };

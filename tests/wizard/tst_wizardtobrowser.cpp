@@ -38,13 +38,7 @@ private slots:
         QVERIFY(picture.save(ico, "ICO"));
         m_env->settings->write(SettingsKeys::kButtonCount, SettingsKeys::kAmount,
                                QStringLiteral("19"));
-        AppServices services;
-        services.paths = AppPaths::withPagesInside(m_env->appPath());
-        services.store = m_env->settings.get();
-        services.dialogs = &m_env->dialogs;
-        services.launcher = &m_env->launcher;
-        services.forms = &m_env->forms;
-        WizardDialog wizard(services);
+        WizardDialog wizard(m_env->services());
         wizard.startUp();
 
         control<QPushButton>(wizard, "AddNewIcon")->click();
