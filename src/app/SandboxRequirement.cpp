@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "state/ProductName.h"
+
 namespace SandboxRequirement {
 
 namespace {
@@ -17,9 +19,10 @@ QString refusal(bool runsAsRoot, bool disableVariableSet, const QByteArray& chro
         QString::fromLocal8Bit(chromiumFlags).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (flags.contains(kNoSandbox) || arguments.mid(1).contains(kNoSandbox)) return {};
     return QStringLiteral(
-        "Zelvo Browser cannot run as root. Its web engine keeps every page in a sandbox, "
-        "which does not work for the root user, and the browser does not run pages without "
-        "it. Start Zelvo Browser as an ordinary user.");
+               "%1 cannot run as root. Its web engine keeps every page in a sandbox, "
+               "which does not work for the root user, and the browser does not run "
+               "pages without it. Start %1 as an ordinary user.")
+        .arg(ProductName::title());
 }
 
 QString refusalForThisProcess(const QStringList& arguments) {
