@@ -21,8 +21,9 @@ NavigationPolicy::~NavigationPolicy() = default;
 void NavigationPolicy::configure(const AppSettings& settings, const AppPaths& paths) {
     m_databasePath = paths.database();
     setModes(settings.familySiteOnly(), settings.domainRestrictionOn());
-    setMatchRule(matchRuleFor(settings.matchesWholeSites()));
-    setShippedPages({paths.vendorHome(), paths.vendorProblemPage()});
+    // The rule comes before the domains, which it reads.
+    m_matchRule = matchRuleFor(settings.matchesWholeSites());
+    m_shippedPages = {paths.vendorHome(), paths.vendorProblemPage()};
     if (!restrained()) return;
     // Domains the administrator locked replace the database's list.
     if (const auto locked = settings.store().lockedDomains()) {
@@ -66,8 +67,7 @@ bool NavigationPolicy::schemeCanPass(const QString& text) const {
 }
 
 bool NavigationPolicy::passesFamilySiteTest(const QString& url) const {
-    if (m_matchRule == MatchRule::Host)
-        return FamilySiteRule::allows(url, FixedAddresses::familySiteDomain());
+    if (m_matchRule == MatchRule::Host) return mentionsFamilySite(url);
     const auto searchable = PolicyAddress::searchableText(url);
     if (!searchable) return false;
     return m_profile.familyTestIgnoresCase ? searchable->toUpper().contains(QLatin1String("DISNEY"))

@@ -54,8 +54,6 @@ public:
     // in place of the database's) for a window's set-up.
     void configure(const AppSettings& settings, const AppPaths& paths);
     void setDatabasePath(const QString& path) { m_databasePath = path; }
-    // The program's own pages, which the host rule always allows.
-    void setShippedPages(const QStringList& addresses) { m_shippedPages = addresses; }
     // While the gate says no (the daily time limit), every page is refused and logged.
     void setBrowsingGate(const BrowsingGate* gate) { m_gate = gate; }
     void setModes(bool familySiteOnly, bool domainRestrictionOn);
@@ -67,8 +65,7 @@ public:
     // administrator did not choose.
     bool allowsUnchosenPrograms() const;
 
-    // How the allowed domains and the family site are matched; set before the domains.
-    void setMatchRule(MatchRule rule) { m_matchRule = rule; }
+    // How the allowed domains and the family site are matched.
     MatchRule matchRule() const { return m_matchRule; }
     // Reads the first allowed domains of the database in natural order.
     void loadDomains();
@@ -131,7 +128,7 @@ private:
     bool m_leftPage = false;  // the page being judged was already left
     bool m_wentBack = false;  // the policy went back: the next allowed page is not the user's
     QStringList m_allowedDomains;
-    QStringList m_shippedPages;
+    QStringList m_shippedPages;  // the program's own pages, which the host rule always allows
     MatchRule m_matchRule = MatchRule::Contains;
     std::unique_ptr<AddressMatcher> m_matcher;  // null until the domains are set
 };
