@@ -12,13 +12,12 @@
 TimeLimitRuntime::TimeLimitRuntime(const AppServices& services, Clock& clock, Speaker* speaker,
                                    QTimeZone zone)
     : m_services(services),
-      m_databaseFile(services.paths.database()),
       m_clock(clock),
       m_speaker(speaker),
       m_zone(std::move(zone)),
       m_monitor(std::make_unique<TimeLimitMonitor>(
-          TimeLimitSettings::readSchedule(*services.store).schedule, m_databaseFile, clock,
-          m_zone)),
+          TimeLimitSettings::readSchedule(*services.store).schedule, services.paths.database(),
+          clock, m_zone)),
       m_reminders(std::make_unique<ReminderScheduler>(
           TimeLimitSettings::readReminders(*services.store).reminders, clock, m_zone)) {
     // A missing database is the frame's to report, once; any other ledger error is shown.
@@ -38,7 +37,7 @@ TimeLimitServices TimeLimitRuntime::dialogServices() const {
     TimeLimitServices services;
     services.settings = m_services.store;
     services.dialogs = m_services.dialogs;
-    services.databaseFile = m_databaseFile;
+    services.databaseFile = m_services.paths.database();
     services.clock = &m_clock;
     services.zone = m_zone;
     const AppSettings settings = m_services.settings();

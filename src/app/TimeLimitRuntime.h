@@ -44,7 +44,6 @@ public:
 
 private:
     AppServices m_services;
-    QString m_databaseFile;
     Clock& m_clock;
     Speaker* m_speaker;
     QTimeZone m_zone;

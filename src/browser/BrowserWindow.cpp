@@ -14,8 +14,8 @@
 #include "browser/RefusalNotice.h"
 #include "browser/StatusArea.h"
 #include "browser/TimeLimitOverlay.h"
-#include "platform/SystemDirectories.h"
 #include "services/DialogService.h"
+#include "state/ApplicationDirectory.h"
 #include "state/LinksDatabase.h"
 #include "timelimit/TimeLimitMonitor.h"
 
@@ -178,7 +178,8 @@ TimeLimitOverlay* BrowserWindow::timeLimitOverlay() const {
 }
 
 void BrowserWindow::setUp() {
-    m_lpbuffer = SystemDirectories::windowsDirectory();
+    // This user's folder plays the Windows directory; bookmarks live in its "Favorites".
+    m_lpbuffer = ApplicationDirectory::userDirectory();
     m_windowsDirectory->setText(m_lpbuffer);
     readSettings();
     loadToolBar();
