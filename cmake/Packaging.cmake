@@ -2,9 +2,6 @@
 # Layout: /usr/bin/zelvo-browser, and /usr/share/zelvo-browser with the shipped pages, the
 # tips and an empty database that each user's folder is filled from. The system settings
 # file /etc/xdg/Zelvo/Browser.ini is the administrator's own and is never installed.
-include(GNUInstallDirs)
-
-set(ZELVO_DATA_DEST ${CMAKE_INSTALL_DATADIR}/zelvo-browser)
 set(ZELVO_DOC_DEST ${CMAKE_INSTALL_DATADIR}/doc/zelvo-browser)
 set(ZELVO_PACKAGE_STAGE ${CMAKE_BINARY_DIR}/package-files)
 
@@ -23,18 +20,14 @@ if(NOT ZELVO_CHANGELOG_TOP MATCHES "^zelvo-browser \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog does not start with version ${PROJECT_VERSION}")
 endif()
 # Debian wants it compressed, reproducibly (no name or time stamp in the gzip header).
-add_custom_command(OUTPUT ${ZELVO_PACKAGE_STAGE}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_PACKAGE_STAGE}
-  COMMAND sh -c "gzip -n -9 -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/packaging/changelog
-          ${ZELVO_PACKAGE_STAGE}/changelog.gz
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
-  VERBATIM)
-add_custom_command(OUTPUT ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_PACKAGE_STAGE}
-  COMMAND sh -c "gzip -n -9 -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.1
-          ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/zelvo-browser.1
-  VERBATIM)
+foreach(document changelog zelvo-browser.1)
+  add_custom_command(OUTPUT ${ZELVO_PACKAGE_STAGE}/${document}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ZELVO_PACKAGE_STAGE}
+    COMMAND sh -c "gzip -n -9 -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/packaging/${document}
+            ${ZELVO_PACKAGE_STAGE}/${document}.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${document}
+    VERBATIM)
+endforeach()
 add_custom_target(zelvo-package-files ALL
   DEPENDS ${ZELVO_PACKAGE_STAGE}/Links.mdb ${ZELVO_PACKAGE_STAGE}/changelog.gz
           ${ZELVO_PACKAGE_STAGE}/zelvo-browser.1.gz)
