@@ -82,6 +82,12 @@ class TestDomainListEditor : public QObject {
         return on.join(QLatin1Char(' '));
     }
 
+    // The site rule is in force.
+    void useHostRule() {
+        QVERIFY(m_env->settings->write(SettingsKeys::kRestriction, SettingsKeys::kMatch,
+                                       QStringLiteral("Host")));
+    }
+
 private slots:
     void init() {
         m_env = std::make_unique<TestEnvironment>();
@@ -340,11 +346,6 @@ private slots:
                      "address for validation.  \"Http:// \", \"FTP://\" and other prefix entries "
                      "will cripple the entry.  On-Line help is available at "
                      "https://zelvo-browser.example/help/."});
-    }
-
-    void useHostRule() {
-        m_env->settings->write(SettingsKeys::kRestriction, SettingsKeys::kMatch,
-                               QStringLiteral("Host"));
     }
 
     // Under the host rule an entry it cannot use is refused with its reason, and the mode
